@@ -1,0 +1,63 @@
+#pragma once
+// The access patterns every user of a record file follows. Each opens the file,
+// does its work and closes it; failures raise IoError.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "store/record_file.h"
+
+namespace store {
+
+// Read all: every whole record of the file, in file order.
+template <typename T>
+std::vector<T> read_all(const std::string& name) {
+    RecordFile<T> f;
+    f.open(name);
+    std::vector<T> out;
+    out.reserve(static_cast<std::size_t>(f.size()));
+    while (!f.eof()) out.push_back(f.read());
+    f.close();
+    return out;
+}
+
+// Read all, a missing file counting as empty.
+template <typename T>
+std::vector<T> read_all_or_empty(const std::string& name);
+
+// Rewrite whole (master files): writes the records to a temporary file beside
+// the target and renames it over the target, so a failed rewrite leaves the
+// previous file whole.
+template <typename T>
+void rewrite_whole(const std::string& name, const std::vector<T>& records);
+
+// Create: a new file (truncating an existing one) holding exactly these records.
+template <typename T>
+void create_with(const std::string& name, const std::vector<T>& records);
+
+// Creates an empty file when none exists.
+void ensure_exists(const std::string& name);
+
+// Append one record at the end; with create_missing, a missing file is created
+// empty first.
+template <typename T>
+void append(const std::string& name, const T& record, bool create_missing = false);
+
+// Update in place: reads from the first record; for each record `change`
+// returns true after changing it, and it is written back over itself. With
+// stop_at_first the scan ends after the first change. Returns the number of
+// records changed.
+template <typename T>
+int update_in_place(const std::string& name, const std::function<bool(T&)>& change,
+                    bool stop_at_first);
+
+// Free-slot insert (editing tab): first pass as update_in_place(replace, first);
+// when nothing matched, the first free slot (is_free) gets `record`; when there
+// is none, `record` is appended. Returns where it went: the record number.
+template <typename T>
+int64_t free_slot_insert(const std::string& name, const std::function<bool(T&)>& replace,
+                         const T& record);
+
+}  // namespace store
+
+#include "store/patterns_impl.h"

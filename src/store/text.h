@@ -1,0 +1,52 @@
+#pragma once
+// Text helpers shared by every tab: numbers from text, trimming, the employee
+// list item, duration and date texts, weekday names, text lines, UTF-8 copies.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/records.h"
+
+namespace store {
+
+// Text to number: leading blanks and TABs skipped, an optional sign, then
+// decimal digits to the end. Empty text, any other character (a trailing blank
+// too) or a value beyond 64 bits fails; a failure yields 0 and returns false.
+bool text_to_int(std::string_view text, int64_t& value);
+// Unsigned: a "-" is a failure as well.
+bool text_to_uint(std::string_view text, uint64_t& value);
+
+// Removes every character of code 32 or below from both ends.
+std::string trim(std::string_view text);
+
+// JMENO + " (" + OSCIS + ")".
+std::string employee_item(const TZAM& z);
+// The personal number between the parentheses of an employee list item
+// (the last "(" ... ")" pair); false when there is none or it is no number.
+bool employee_item_number(std::string_view item, int64_t& oscis);
+
+// hh:mm, both parts at least two digits, a leading "-" for negative values.
+std::string duration_text(int64_t minutes);
+// dd.mm.yyyy
+std::string date_text(int day, int month, int year);
+// Two digits with a leading zero.
+std::string two_digits(int value);
+
+// Weekday names from Sunday: "Neděle", "Pondělí", ... "Sobota".
+const std::string& weekday_name_from_sunday(int index);  // 0 = Sunday
+// Day of week of a date, 1 = Monday .. 7 = Sunday.
+int iso_weekday(int year, int month, int day);
+int days_in_month(int year, int month);
+bool is_leap_year(int year);
+
+// Splits text into lines ending at LF, CR or CR LF; a last line without an end
+// is still a line.
+std::vector<std::string> split_lines(std::string_view text);
+
+// UTF-8 characters: count, and copy of `count` characters from character index
+// `start` (0-based).
+std::size_t utf8_length(std::string_view s);
+std::string utf8_copy(std::string_view s, std::size_t start, std::size_t count);
+
+}  // namespace store

@@ -1,0 +1,68 @@
+#pragma once
+// Application services behind one interface: a headless implementation for
+// tests (headless_application.h) and a GTK one (src/ui/gtk).
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "ui/clock.h"
+
+namespace ui {
+
+enum class Cursor { Normal, Busy };
+
+// What the user answered in the error dialog.
+enum class ErrorChoice { GoOn, EndProgram };
+
+struct FileDialogRequest {
+    std::string title;
+    std::string file_name;  // preset name (save) or the dialog's current name (open)
+};
+
+// The outcome of a file dialog. The open dialog's file name follows the file
+// selected in it even when the user then cancels, so both are reported.
+struct FileDialogResult {
+    bool accepted = false;
+    std::string file_name;
+};
+
+class Application {
+public:
+    virtual ~Application() = default;
+
+    // Lets the GUI process pending events (nested handlers may run here).
+    virtual void process_messages() = 0;
+    Cursor cursor() const { return cursor_; }
+    void set_cursor(Cursor c) {
+        cursor_ = c;
+        cursor_changed();
+    }
+    virtual void sleep_ms(int ms) = 0;
+    // A modal message box with the text and an OK button.
+    virtual void message_box(const std::string& text) = 0;
+    virtual FileDialogResult open_dialog(const FileDialogRequest& request) = 0;
+    virtual FileDialogResult save_dialog(const FileDialogRequest& request) = 0;
+    // Shows a failure; the user goes on or ends the program.
+    virtual ErrorChoice error_dialog(const std::string& message) = 0;
+    // Ends the program (after the error dialog's "end" answer).
+    virtual void terminate() = 0;
+
+    Clock& clock() { return *clock_; }
+    void set_clock(Clock* clock) { clock_ = clock; }
+
+    // The handler guard: runs a user-raised handler; a failure it throws is shown
+    // in the error dialog (with the normal cursor set) and the handler ends there.
+    void guard(const std::function<void()>& handler);
+
+protected:
+    virtual void cursor_changed() {}
+
+private:
+    Cursor cursor_ = Cursor::Normal;
+    Clock* clock_ = &system_clock();
+};
+
+// The text the error dialog shows for a caught failure.
+std::string failure_text(const std::exception& e);
+
+}  // namespace ui
