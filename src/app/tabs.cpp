@@ -1,0 +1,8 @@
+#include "app/tabs.h"
+
+namespace app {
+
+Tabs::Tabs(forms::Context&) {}
+Tabs::~Tabs() = default;
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+// The main window on the headless application, in a fresh working directory,
+// with a fixed clock.
+#include <memory>
+
+#include "app/main_window.h"
+#include "support/temp_dir.h"
+#include "ui/clock.h"
+#include "ui/headless_application.h"
+
+namespace testing_support {
+
+struct MainWindowFixture {
+    explicit MainWindowFixture(ui::DateTime now = {2015, 3, 10, 9, 30, 0, 0}) : clock(now) {
+        app.set_clock(&clock);
+    }
+    app::MainWindow& open() {
+        window = std::make_unique<app::MainWindow>(app);
+        window->show();
+        return *window;
+    }
+    TempDir dir;
+    ui::FixedClock clock;
+    ui::HeadlessApplication app;
+    std::unique_ptr<app::MainWindow> window;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "app/default_data.h"
+#include "forms/unit1.h"
+#include "main_window_fixture.h"
+#include "store/files.h"
+#include "store/patterns.h"
+
+namespace {
+
+using testing_support::MainWindowFixture;
+using testing_support::read_bytes;
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> encoded(const auto& rec) {
+    std::vector<uint8_t> out(std::remove_cvref_t<decltype(rec)>::size);
+    rec.encode(out.data());
+    return out;
+}
+
+TEST(Startup, EmptyDirectoryGetsTheSixFilesWithTheirDefaults) {
+    MainWindowFixture f;
+    f.open();
+    const std::map<std::string, uintmax_t> sizes = {
+        {"pracovnici", 66}, {"svatky", 1804}, {"norma", 98},
+        {"import", 0},      {"pr3r2015", 0},  {"nepritomnosti", 16},
+    };
+    for (const auto& [name, size] : sizes) {
+        ASSERT_TRUE(fs::is_regular_file(name)) << name;
+        EXPECT_EQ(fs::file_size(name), size) << name;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 6);
+
+    // The sample employee, byte for byte.
+    std::vector<uint8_t> employee(66, 0);
+    const std::string name = "Pokusný Uživatel", note = "Testovací odd.";
+    employee[0] = static_cast<uint8_t>(name.size());
+    std::copy(name.begin(), name.end(), employee.begin() + 1);
+    employee[32] = 1;
+    employee[34] = static_cast<uint8_t>(note.size());
+    std::copy(note.begin(), note.end(), employee.begin() + 35);
+    EXPECT_EQ(read_bytes("pracovnici"), employee);
+
+    // Monday: DEN 1, 06:00, 18:00, fund 08:00; Sunday all zero but DEN 7.
+    auto norm = read_bytes("norma");
+    EXPECT_EQ(std::vector<uint8_t>(norm.begin(), norm.begin() + 14),
+              (std::vector<uint8_t>{1, 0, 6, 0, 0, 0, 18, 0, 0, 0, 8, 0, 0, 0}));
+    EXPECT_EQ(std::vector<uint8_t>(norm.end() - 14, norm.end()),
+              (std::vector<uint8_t>{7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+
+    EXPECT_EQ(read_bytes("nepritomnosti"),
+              (std::vector<uint8_t>{1, 0, 3, 0, 0xDF, 0x07, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}));
+
+    auto holidays = store::read_all<store::TSVATEK>("svatky");
+    EXPECT_EQ(holidays, app::default_holidays());
+    EXPECT_EQ(holidays[3].NAZEV.size(), 30u);  // fills the capacity exactly
+    EXPECT_EQ(holidays[4].NAZEV.size(), 30u);
+
+    auto& st = f.window->state();
+    EXPECT_EQ(st.POCSVATKU(), 41);
+    EXPECT_EQ(st.NORMA[0].FONDHOD, 8);
+    EXPECT_EQ(st.VYBRANYZAM, -1);
+    EXPECT_EQ(st.VYBRANYMES, -1);
+    EXPECT_EQ(st.VYBRANYROK, -1);
+    EXPECT_EQ(f.window->form1().find<ui::PageControl>("PageControl1").active_index(), 0);
+    EXPECT_EQ(f.app.cursor(), ui::Cursor::Normal);
+    EXPECT_TRUE(f.app.errors.empty());
+}
+
+// Each file present beforehand is kept as it is; only the missing ones are made.
+TEST(Startup, ExistingFilesAreNeverReplaced) {
+    const std::vector<std::string> files = {"pracovnici", "svatky", "norma", "import", "pr3r2015",
+                                            "nepritomnosti"};
+    for (unsigned mask = 0; mask < (1u << files.size()); ++mask) {
+        MainWindowFixture f;
+        std::map<std::string, std::vector<uint8_t>> before;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (!(mask & (1u << i))) continue;
+            std::vector<uint8_t> content;
+            if (files[i] == "norma") {
+                for (uint16_t d = 1; d <= 7; ++d) {
+                    auto rec = encoded(store::TNORMA{d, 7, 30, 15, 0, 7, 30});
+                    content.insert(content.end(), rec.begin(), rec.end());
+                }
+            } else if (files[i] == "pracovnici") {
+                content = encoded(store::TZAM{"Nováková Eva", 42, ""});
+            }
+            testing_support::write_bytes(files[i], content);
+            before[files[i]] = content;
+        }
+        f.open();
+        ASSERT_TRUE(f.app.errors.empty()) << "mask " << mask << ": " << f.app.errors.front();
+        for (const auto& name : files) {
+            ASSERT_TRUE(fs::exists(name)) << name << " mask " << mask;
+            if (before.count(name)) EXPECT_EQ(read_bytes(name), before[name]) << name;
+        }
+        const auto& st = f.window->state();
+        if (mask & 2u) EXPECT_EQ(st.POCSVATKU(), 0) << "an empty holiday file stays empty";
+        if (mask & 4u) EXPECT_EQ(st.NORMA[6].ZACMIN, 30);
+    }
+}
+
+TEST(Startup, ShortNormFileFailsButTheWindowStillOpens) {
+    MainWindowFixture f;
+    std::vector<store::TNORMA> six(6, store::TNORMA{1, 6, 0, 18, 0, 8, 0});
+    store::create_with("norma", six);
+    f.open();
+    ASSERT_EQ(f.app.errors.size(), 1u);
+    EXPECT_NE(f.app.errors[0].find("Read past end of file"), std::string::npos);
+    EXPECT_TRUE(f.window->form1().shown());
+    // The later steps did not run.
+    EXPECT_FALSE(fs::exists("import"));
+    EXPECT_FALSE(fs::exists("nepritomnosti"));
+    EXPECT_EQ(f.window->form1().find<ui::PageControl>("PageControl1").active_index(), 7);
+    EXPECT_EQ(f.window->state().VYBRANYZAM, 0);
+}
+
+TEST(Startup, NewMonthCreatesOnlyItsPassFile) {
+    MainWindowFixture f;
+    f.open();
+    f.window.reset();
+    f.clock.set({2015, 4, 1, 8, 0, 0, 0});
+    auto before = read_bytes("svatky");
+    f.open();
+    EXPECT_TRUE(fs::exists("pr4r2015"));
+    EXPECT_TRUE(fs::exists("pr3r2015"));
+    EXPECT_EQ(read_bytes("svatky"), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 7);
+}
+
+TEST(Resize, TallControlsFollowTheHeight) {
+    struct Case {
+        int width, height;
+        int want_width, want_height, z;
+    };
+    const Case cases[] = {
+        {800, 500, 910, 571, 0},
+        {910, 656, 910, 656, 85},
+        {1200, 1000, 1200, 1000, 429},
+    };
+    for (const Case& c : cases) {
+        MainWindowFixture f;
+        auto& w = f.open();
+        w.form1().resized(c.width, c.height);
+        EXPECT_EQ(w.form1().width(), c.want_width);
+        EXPECT_EQ(w.form1().height(), c.want_height);
+        EXPECT_EQ(w.form1().find<ui::Label>("Label20").top(), 551 + c.z);
+        EXPECT_EQ(w.form1().find<ui::ListBox>("ListZam1").height(), 408 + c.z);
+        EXPECT_EQ(w.form1().find<ui::Button>("exporttvq").top(), 464 + c.z);
+        EXPECT_EQ(w.form1().find<ui::StringGrid>("sestGrid").height(), 386 + c.z);
+        EXPECT_EQ(w.form1().find<ui::PageControl>("PageControl1").height(), 537 + c.z);
+        // Widths and left edges never follow.
+        EXPECT_EQ(w.form1().find<ui::PageControl>("PageControl1").width(), 896);
+    }
+}
+
+TEST(StatusLine, ChangingTabRestoresTheDefaultText) {
+    MainWindowFixture f;
+    auto& w = f.open();
+    auto& status = w.form1().find<ui::Label>("Label20");
+    EXPECT_EQ(status.caption(), forms::status_default_text());
+    status.set_caption("?? ... warning");
+    w.form1().find<ui::PageControl>("PageControl1").choose_page(3);
+    EXPECT_EQ(status.caption(), forms::status_default_text());
+}
+
+}  // namespace
