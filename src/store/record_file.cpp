@@ -1,10 +1,10 @@
 #include "store/record_file.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace store {
 
@@ -106,8 +106,8 @@ void RawRecordFile::write(const uint8_t* record) {
     const std::size_t offset = static_cast<std::size_t>(pos_) * record_size_;
     std::size_t done = 0;
     while (done < record_size_) {
-        ssize_t n = ::pwrite(fd_, record + done, record_size_ - done,
-                             static_cast<off_t>(offset + done));
+        ssize_t n =
+            ::pwrite(fd_, record + done, record_size_ - done, static_cast<off_t>(offset + done));
         if (n < 0) {
             if (errno == EINTR) continue;
             fail_errno(name_);

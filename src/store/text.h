@@ -22,8 +22,9 @@ std::string trim(std::string_view text);
 
 // JMENO + " (" + OSCIS + ")".
 std::string employee_item(const TZAM& z);
-// The personal number between the parentheses of an employee list item
-// (the last "(" ... ")" pair); false when there is none or it is no number.
+// The personal number of an employee list item: the text after its first "("
+// (at most 30 bytes), trimmed, up to the first ")", trimmed, as a signed number;
+// false (and 0) when there is no "(", no ")" after it, or no number.
 bool employee_item_number(std::string_view item, int64_t& oscis);
 
 // hh:mm, both parts at least two digits, a leading "-" for negative values.

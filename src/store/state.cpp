@@ -1,0 +1,51 @@
+#include "store/state.h"
+
+#include <algorithm>
+
+#include "store/files.h"
+#include "store/patterns.h"
+
+namespace store {
+
+void load_employees(State& s) {
+    s.ZAM = read_all<TZAM>(FPRACOVNICI);
+}
+
+void load_holidays(State& s) {
+    s.SVATEK = read_all<TSVATEK>(FSVATKY);
+}
+
+void load_norm(State& s) {
+    RecordFile<TNORMA> f;
+    f.open(FNORMA);
+    // All seven first, so a short file leaves the table as it was.
+    std::array<TNORMA, 7> norm{};
+    for (TNORMA& day : norm) day = f.read();
+    f.close();
+    s.NORMA = norm;
+}
+
+void rewrite_employees_if(const State& s, const std::function<bool(int slot)>& skip) {
+    std::vector<TZAM> kept;
+    kept.reserve(s.ZAM.size());
+    for (std::size_t i = 0; i < s.ZAM.size(); ++i) {
+        if (!skip || !skip(static_cast<int>(i) + 1)) kept.push_back(s.ZAM[i]);
+    }
+    rewrite_whole(FPRACOVNICI, kept);
+}
+
+void rewrite_employees(const State& s, const std::vector<int>& skip_slots) {
+    rewrite_employees_if(s, [&skip_slots](int slot) {
+        return std::find(skip_slots.begin(), skip_slots.end(), slot) != skip_slots.end();
+    });
+}
+
+void rewrite_holidays(const State& s) {
+    rewrite_whole(FSVATKY, s.SVATEK);
+}
+
+void rewrite_norm(const State& s) {
+    rewrite_whole(FNORMA, std::vector<TNORMA>(s.NORMA.begin(), s.NORMA.end()));
+}
+
+}  // namespace store
