@@ -27,7 +27,7 @@ struct FileDialogResult {
 };
 
 class Application {
-public:
+  public:
     virtual ~Application() = default;
 
     // Lets the GUI process pending events (nested handlers may run here).
@@ -54,10 +54,10 @@ public:
     // in the error dialog (with the normal cursor set) and the handler ends there.
     void guard(const std::function<void()>& handler);
 
-protected:
+  protected:
     virtual void cursor_changed() {}
 
-private:
+  private:
     Cursor cursor_ = Cursor::Normal;
     Clock* clock_ = &system_clock();
 };

@@ -10,7 +10,7 @@ struct DateTime {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual DateTime now() const = 0;
     DateTime today() const {
@@ -25,12 +25,12 @@ Clock& system_clock();
 
 // A clock that shows a fixed time until told otherwise.
 class FixedClock : public Clock {
-public:
+  public:
     explicit FixedClock(DateTime t) : t_(t) {}
     DateTime now() const override { return t_; }
     void set(DateTime t) { t_ = t; }
 
-private:
+  private:
     DateTime t_;
 };
 

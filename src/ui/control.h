@@ -27,20 +27,20 @@ class Container;
 
 // What changed in a control, so a view can refresh just that.
 enum class Aspect {
-    Bounds,   // left, top, width, height
+    Bounds,  // left, top, width, height
     Enabled,
     Visible,
     Hint,
-    Font,     // colour, bold, size
-    Text,     // caption, edit text, memo lines
-    Items,    // combo and list items
-    Index,    // selected item, checked state, progress position, active page
-    Cells,    // grid size, cells, widths, current row
-    Range,    // progress min/max
+    Font,   // colour, bold, size
+    Text,   // caption, edit text, memo lines
+    Items,  // combo and list items
+    Index,  // selected item, checked state, progress position, active page
+    Cells,  // grid size, cells, widths, current row
+    Range,  // progress min/max
 };
 
 class View {
-public:
+  public:
     virtual ~View() = default;
     virtual void update(Aspect aspect) = 0;
 };
@@ -59,7 +59,7 @@ constexpr uint32_t gray = 0x808080;
 }  // namespace colour
 
 class Control {
-public:
+  public:
     Control(Window& window, Container* parent, std::string name);
     virtual ~Control() = default;
     Control(const Control&) = delete;
@@ -91,6 +91,9 @@ public:
     void set_hint(std::string hint);
     bool show_hint() const { return show_hint_; }
     void set_show_hint(bool on);
+    // Whether the hint shows as a tooltip: this control or one of its parents
+    // has show_hint on (a page control shows the hints of its controls).
+    bool hint_shown() const;
 
     uint32_t font_colour() const { return font_colour_; }
     bool font_bold() const { return font_bold_; }
@@ -103,14 +106,14 @@ public:
     View* view() const { return view_.get(); }
     void set_view(std::unique_ptr<View> view) { view_ = std::move(view); }
 
-protected:
+  protected:
     void changed(Aspect aspect) {
         if (view_) view_->update(aspect);
     }
     // Runs a user-raised handler inside the application's handler guard.
     void raise_user(const std::function<void()>& handler);
 
-private:
+  private:
     Window& window_;
     Container* parent_;
     std::string name_;
@@ -128,12 +131,12 @@ private:
 // A control that holds other controls (window, panel, group box, tab sheet, page
 // control, radio group). Children are laid out at absolute positions inside it.
 class Container : public Control {
-public:
+  public:
     using Control::Control;
     const std::vector<Control*>& children() const { return children_; }
     void add_child(Control* c) { children_.push_back(c); }
 
-private:
+  private:
     std::vector<Control*> children_;
 };
 

@@ -8,17 +8,17 @@
 namespace ui {
 
 class Label : public Control {
-public:
+  public:
     using Control::Control;
     const std::string& caption() const { return caption_; }
     void set_caption(std::string text);
 
-private:
+  private:
     std::string caption_;
 };
 
 class Edit : public Control {
-public:
+  public:
     using Control::Control;
     const std::string& text() const { return text_; }
     void set_text(std::string text);
@@ -32,14 +32,14 @@ public:
     void type(const std::string& text);
     std::function<void()> on_change;
 
-private:
+  private:
     std::string text_;
     int max_length_ = 0;
     bool read_only_ = false;
 };
 
 class Memo : public Control {
-public:
+  public:
     using Control::Control;
     const std::vector<std::string>& lines() const { return lines_; }
     void set_lines(std::vector<std::string> lines);
@@ -48,13 +48,13 @@ public:
     bool read_only() const { return read_only_; }
     void set_read_only(bool on) { read_only_ = on; }
 
-private:
+  private:
     std::vector<std::string> lines_;
     bool read_only_ = false;
 };
 
 class Button : public Control {
-public:
+  public:
     using Control::Control;
     const std::string& caption() const { return caption_; }
     void set_caption(std::string text);
@@ -62,12 +62,12 @@ public:
     void click();
     std::function<void()> on_click;
 
-private:
+  private:
     std::string caption_;
 };
 
 class CheckBox : public Control {
-public:
+  public:
     using Control::Control;
     const std::string& caption() const { return caption_; }
     void set_caption(std::string text);
@@ -78,7 +78,7 @@ public:
     void toggle();
     std::function<void()> on_change;
 
-private:
+  private:
     std::string caption_;
     bool checked_ = false;
 };
@@ -88,7 +88,7 @@ class RadioGroup;
 // A radio button belongs to a radio group (its parent); exactly one of the
 // group's buttons is checked once any is.
 class RadioButton : public Control {
-public:
+  public:
     RadioButton(Window& window, RadioGroup* group, std::string name);
     const std::string& caption() const { return caption_; }
     void set_caption(std::string text);
@@ -101,16 +101,17 @@ public:
     std::function<void()> on_change;
     RadioGroup& group() const { return *group_; }
 
-private:
+  private:
     friend class RadioGroup;
     void set_state(bool on);
+    RadioButton* checked_sibling() const;
     std::string caption_;
     bool checked_ = false;
     RadioGroup* group_;
 };
 
 class RadioGroup : public Container {
-public:
+  public:
     using Container::Container;
     const std::string& caption() const { return caption_; }
     void set_caption(std::string text);
@@ -118,7 +119,7 @@ public:
     // Index of the checked button, -1 when none.
     int item_index() const;
 
-private:
+  private:
     friend class RadioButton;
     std::string caption_;
     std::vector<RadioButton*> buttons_;
@@ -126,7 +127,7 @@ private:
 
 // A drop-down pick list (no typing).
 class ComboBox : public Control {
-public:
+  public:
     using Control::Control;
     const std::vector<std::string>& items() const { return items_; }
     void set_items(std::vector<std::string> items);  // clears the selection
@@ -141,13 +142,13 @@ public:
     void choose(int i);
     std::function<void()> on_change;
 
-private:
+  private:
     std::vector<std::string> items_;
     int index_ = -1;
 };
 
 class ListBox : public Control {
-public:
+  public:
     using Control::Control;
     const std::vector<std::string>& items() const { return items_; }
     void set_items(std::vector<std::string> items);
@@ -160,7 +161,7 @@ public:
     void choose(int i);
     std::function<void()> on_click;
 
-private:
+  private:
     std::vector<std::string> items_;
     int index_ = -1;
 };
@@ -168,7 +169,7 @@ private:
 // A grid of texts addressed as cell(col, row), like the platform's grids. Rows
 // below fixed_rows are title rows, columns below fixed_cols title columns.
 class StringGrid : public Control {
-public:
+  public:
     using Control::Control;
     int col_count() const { return cols_; }
     int row_count() const { return rows_; }
@@ -177,6 +178,7 @@ public:
     int fixed_rows() const { return fixed_rows_; }
     int fixed_cols() const { return fixed_cols_; }
     void set_fixed(int rows, int cols);
+    // Cells, column widths and sorting throw std::out_of_range outside the grid.
     const std::string& cell(int col, int row) const;
     void set_cell(int col, int row, std::string text);
     // Empties every cell, keeping the sizes.
@@ -204,12 +206,14 @@ public:
     std::function<void()> on_click;
     std::function<void()> on_enter;
 
-private:
+  private:
     void resize_cells();
+    bool has_cell(int col, int row) const;
     int cols_ = 5, rows_ = 5;
     int fixed_rows_ = 1, fixed_cols_ = 1;
-    std::vector<std::vector<std::string>> cells_;  // [row][col]
-    std::vector<int> widths_;
+    std::vector<std::vector<std::string>> cells_ =  // [row][col]
+        std::vector<std::vector<std::string>>(5, std::vector<std::string>(5));
+    std::vector<int> widths_ = std::vector<int>(5, 64);
     bool auto_fill_ = false;
     bool title_sort_ = false;
     int row_ = -1, col_ = -1;
@@ -218,7 +222,7 @@ private:
 };
 
 class ProgressBar : public Control {
-public:
+  public:
     using Control::Control;
     int min() const { return min_; }
     int max() const { return max_; }
@@ -228,14 +232,14 @@ public:
     bool smooth() const { return smooth_; }
     void set_smooth(bool on) { smooth_ = on; }
 
-private:
+  private:
     int min_ = 0, max_ = 100, position_ = 0;
     bool smooth_ = false;
 };
 
 // A picture, or an icon the user can click. `icon` names a GTK stock image.
 class Image : public Control {
-public:
+  public:
     using Control::Control;
     const std::string& icon() const { return icon_; }
     void set_icon(std::string icon);
@@ -244,29 +248,29 @@ public:
     std::function<void()> on_click;
     std::function<void()> on_double_click;
 
-private:
+  private:
     std::string icon_;
 };
 
 class GroupBox : public Container {
-public:
+  public:
     using Container::Container;
     const std::string& caption() const { return caption_; }
     void set_caption(std::string text);
 
-private:
+  private:
     std::string caption_;
 };
 
 class Panel : public Container {
-public:
+  public:
     using Container::Container;
 };
 
 class PageControl;
 
 class TabSheet : public Container {
-public:
+  public:
     TabSheet(Window& window, PageControl* pages, std::string name);
     const std::string& caption() const { return caption_; }
     void set_caption(std::string text);
@@ -274,13 +278,13 @@ public:
     int page_index() const;
     std::function<void()> on_show;
 
-private:
+  private:
     std::string caption_;
     PageControl* pages_;
 };
 
 class PageControl : public Container {
-public:
+  public:
     using Container::Container;
     const std::vector<TabSheet*>& pages() const { return pages_; }
     int active_index() const { return active_; }
@@ -293,9 +297,10 @@ public:
     void choose_page(int i);
     std::function<void()> on_change;
 
-private:
+  private:
     friend class TabSheet;
     friend class Window;
+    bool valid_page(int i) const;
     void show_active();
     std::vector<TabSheet*> pages_;
     int active_ = -1;

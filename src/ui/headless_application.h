@@ -12,7 +12,7 @@
 namespace ui {
 
 class HeadlessApplication : public Application {
-public:
+  public:
     void process_messages() override;
     void sleep_ms(int ms) override { slept_ms += ms; }
     void message_box(const std::string& text) override;
@@ -36,15 +36,15 @@ public:
     // "while the box is open".
     std::function<void(const std::string&)> on_message_box;
 
-    std::vector<std::string> messages;        // every message box text
-    std::vector<std::string> errors;          // every error dialog text
+    std::vector<std::string> messages;  // every message box text
+    std::vector<std::string> errors;    // every error dialog text
     std::vector<FileDialogRequest> open_requests;
     std::vector<FileDialogRequest> save_requests;
     int process_calls = 0;
     long slept_ms = 0;
     bool terminated = false;
 
-private:
+  private:
     struct Pending {
         int at_call;
         std::function<void()> action;

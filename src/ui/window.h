@@ -12,7 +12,7 @@
 namespace ui {
 
 class Window : public Container {
-public:
+  public:
     Window(Application& app, std::string name);
 
     Application& app() const { return app_; }
@@ -23,6 +23,7 @@ public:
     // and registers it under its name, which must be unique in the window.
     template <typename T, typename... Args>
     T& add(Container* parent, const std::string& name, Args&&... args) {
+        check_name(name);
         auto c = make<T>(parent, name, std::forward<Args>(args)...);
         T& ref = *c;
         register_control(std::move(c));
@@ -54,6 +55,8 @@ public:
     // The window's size changed (the user dragged it, or it was first shown):
     // runs on_resize in the guard.
     void resized(int width, int height);
+    // The user asked to close the window: runs on_close in the guard.
+    void close();
 
     std::function<void()> on_resize;
     std::function<void()> on_activate;
@@ -61,7 +64,7 @@ public:
     // the main window).
     std::function<void()> on_close;
 
-private:
+  private:
     template <typename T, typename... Args>
     std::unique_ptr<T> make(Container* parent, const std::string& name, Args&&... args) {
         if constexpr (std::is_same_v<T, RadioButton>) {
@@ -77,11 +80,14 @@ private:
                                        std::forward<Args>(args)...);
         }
     }
+    // Throws std::logic_error when `name` is taken (before anything is built).
+    void check_name(const std::string& name) const;
     void register_control(std::unique_ptr<Control> c);
 
     Application& app_;
     std::string caption_;
     bool shown_ = false;
+    bool ever_shown_ = false;
     std::vector<std::unique_ptr<Control>> owned_;
     std::unordered_map<std::string, Control*> by_name_;
 };

@@ -1,0 +1,33 @@
+#include "ui/application.h"
+
+#include <exception>
+
+#include "store/io_error.h"
+
+namespace ui {
+
+std::string failure_text(const std::exception& e) {
+    if (auto* io = dynamic_cast<const store::IoError*>(&e)) {
+        if (!io->file().empty()) return std::string(io->what()) + ": " + io->file();
+    }
+    return e.what();
+}
+
+void Application::guard(const std::function<void()>& handler) {
+    std::string message;
+    try {
+        handler();
+        return;
+    } catch (const std::exception& e) {
+        message = failure_text(e);
+    } catch (...) {
+        message = "Unknown error";
+    }
+    // The dialog runs outside the catch block, so a handler it lets run may throw
+    // again without touching this exception. A failed handler must not leave the
+    // busy cursor on for good.
+    set_cursor(Cursor::Normal);
+    if (error_dialog(message) == ErrorChoice::EndProgram) terminate();
+}
+
+}  // namespace ui
