@@ -20,6 +20,7 @@ std::string IoError::message_for(int err) {
             return "Access denied";
         case ENOSPC:
         case EDQUOT:
+        case EFBIG:
             return "Disk full";
         case ENAMETOOLONG:
             return "Invalid file name";

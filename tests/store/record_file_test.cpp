@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "store/patterns.h"
+#include "store/record_file.h"
+#include "store/records.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using store::IoError;
+using store::RecordFile;
+using store::TPRUCHODY;
+using testing_support::read_bytes;
+using testing_support::TempDir;
+using testing_support::write_bytes;
+
+std::vector<uint8_t> encoded(const std::vector<TPRUCHODY>& records) {
+    std::vector<uint8_t> out(records.size() * TPRUCHODY::size);
+    for (std::size_t i = 0; i < records.size(); ++i)
+        records[i].encode(out.data() + i * TPRUCHODY::size);
+    return out;
+}
+
+const TPRUCHODY kA{1, 10, 3600, 0};
+const TPRUCHODY kB{2, 20, 7200, 1};
+const TPRUCHODY kC{3, 30, 9000, 2};
+
+TEST(RecordFile, TrailingPieceIsNoRecordAndTheNextAppendOverwritesIt) {
+    TempDir dir;
+    std::vector<uint8_t> bytes = encoded({kA, kB});
+    bytes.insert(bytes.end(), {9, 9, 9, 9, 9});
+    write_bytes("pr1r2015", bytes);
+
+    RecordFile<TPRUCHODY> f;
+    f.open("pr1r2015");
+    EXPECT_EQ(f.size(), 2);
+    EXPECT_EQ(f.read(), kA);
+    EXPECT_EQ(f.read(), kB);
+    EXPECT_TRUE(f.eof());
+    f.close();
+
+    store::append("pr1r2015", kC);
+    EXPECT_EQ(read_bytes("pr1r2015"), encoded({kA, kB, kC}));
+}
+
+TEST(RecordFile, SeekPositionAndWriteInTheMiddleOrAtTheEnd) {
+    TempDir dir;
+    write_bytes("f", encoded({kA, kB}));
+    RecordFile<TPRUCHODY> f;
+    f.open("f");
+    EXPECT_EQ(f.position(), 0);
+    f.seek(1);
+    EXPECT_EQ(f.read(), kB);
+    EXPECT_EQ(f.position(), 2);
+    f.seek(0);
+    f.write(kC);  // overwrites record 0 and moves on
+    EXPECT_EQ(f.position(), 1);
+    f.seek(2);  // the end is a valid position
+    EXPECT_TRUE(f.eof());
+    f.write(kA);
+    EXPECT_EQ(f.size(), 3);
+    f.seek(0);
+    EXPECT_EQ(f.read(), kC);  // reads see what was written
+    f.close();
+    EXPECT_EQ(read_bytes("f"), encoded({kC, kB, kA}));
+}
+
+TEST(RecordFile, CreateTruncatesAnExistingFile) {
+    TempDir dir;
+    write_bytes("f", encoded({kA, kB}));
+    RecordFile<TPRUCHODY> f;
+    f.create("f");
+    EXPECT_EQ(f.size(), 0);
+    EXPECT_TRUE(f.eof());
+    f.close();
+    EXPECT_TRUE(read_bytes("f").empty());
+}
+
+struct FailureCase {
+    const char* what;
+    std::function<void()> run;
+    const char* message;
+    const char* file;
+};
+
+TEST(RecordFile, EveryFailureRaisesTheRunTimeMessageAndTheFileName) {
+    TempDir dir;
+    write_bytes("one", encoded({kA}));
+    std::filesystem::create_directory("adir");
+    const std::vector<FailureCase> cases = {
+        {"open a missing file", [] { RecordFile<TPRUCHODY>().open("missing"); }, "File not found",
+         "missing"},
+        {"open in a missing directory", [] { RecordFile<TPRUCHODY>().open("nodir/f"); },
+         "File not found", "nodir/f"},
+        {"open a directory", [] { RecordFile<TPRUCHODY>().open("adir"); }, "Access denied", "adir"},
+        {"create over a directory", [] { RecordFile<TPRUCHODY>().create("adir"); }, "Access denied",
+         "adir"},
+        {"read at the end",
+         [] {
+             RecordFile<TPRUCHODY> f;
+             f.open("one");
+             f.read();
+             f.read();
+         },
+         "Read past end of file", "one"},
+        {"seek beyond the end",
+         [] {
+             RecordFile<TPRUCHODY> f;
+             f.open("one");
+             f.seek(2);
+         },
+         "Seek past end of file", "one"},
+        {"read a closed file",
+         [] {
+             RecordFile<TPRUCHODY> f;
+             f.open("one");
+             f.close();
+             f.read();
+         },
+         "File not open", "one"},
+        {"write to a full disk",
+         [] {
+             RecordFile<TPRUCHODY> f;
+             f.open("/dev/full");
+             f.write(kA);
+         },
+         "Disk full", "/dev/full"},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.run();
+            ADD_FAILURE() << "no failure";
+        } catch (const IoError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+            EXPECT_EQ(e.file(), c.file);
+        }
+    }
+}
+
+TEST(RecordFile, FileWithoutWritePermissionIsDeniedAtOpenAlsoForReading) {
+    // Root ignores permission bits, so this can only be shown as another user.
+    if (::geteuid() == 0) GTEST_SKIP() << "running as root: permission bits do not apply";
+    TempDir dir;
+    write_bytes("ro", encoded({kA}));
+    ::chmod("ro", 0444);
+    try {
+        store::read_all<TPRUCHODY>("ro");
+        ADD_FAILURE() << "no failure";
+    } catch (const IoError& e) {
+        EXPECT_STREQ(e.what(), "Access denied");
+    }
+}
+
+}  // namespace
