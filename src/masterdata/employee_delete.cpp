@@ -1,0 +1,61 @@
+#include "masterdata/employee_delete.h"
+
+#include <functional>
+
+#include "store/files.h"
+#include "store/patterns.h"
+
+namespace masterdata {
+
+DeleteCounts delete_employee(const store::State& state, int slot) {
+    // Taken before anything is rewritten or reloaded.
+    const uint16_t oscis = state.ZAM[static_cast<std::size_t>(slot - 1)].OSCIS;
+    store::rewrite_employees_if(state, [&](int s) {
+        return s == slot || is_placeholder(state.ZAM[static_cast<std::size_t>(s - 1)]);
+    });
+    DeleteCounts counts;
+    counts.POCET = delete_session_files(oscis);
+    counts.POCETPR = remark_passes(oscis);
+    counts.POCETAB = clear_absences(oscis);
+    return counts;
+}
+
+int32_t delete_session_files(uint16_t oscis) {
+    int32_t found = 0;
+    for (const std::string& name : store::search_session_files_of(oscis)) {
+        // A file that cannot be deleted stays, and still counts.
+        store::delete_file(name);
+        ++found;
+    }
+    return found;
+}
+
+int32_t remark_passes(uint16_t oscis) {
+    int32_t remarked = 0;
+    const std::function<bool(store::TPRUCHODY&)> remark = [oscis](store::TPRUCHODY& p) {
+        if (p.OSCIS != oscis) return false;
+        p.OSCIS = DELETED_OSCIS;
+        p.KODKL = oscis;
+        return true;
+    };
+    for (const std::string& name : store::search_pass_files())
+        remarked += store::update_in_place(name, remark, false);
+    return remarked;
+}
+
+int32_t clear_absences(uint16_t oscis) {
+    const std::function<bool(store::TABSENCE&)> clear = [oscis](store::TABSENCE& a) {
+        if (a.OSCIS != oscis) return false;
+        a = store::TABSENCE{};  // a free slot: day, month, year, number and code 0
+        return true;
+    };
+    return store::update_in_place(store::FABSENCE, clear, false);
+}
+
+std::string delete_message(const DeleteCounts& counts) {
+    return "Smazáno " + std::to_string(counts.POCET) + " datových souborů pracovníka" + ", " +
+           std::to_string(counts.POCETPR) + " průchodů" + " a " + std::to_string(counts.POCETAB) +
+           " absencí" + ".";
+}
+
+}  // namespace masterdata

@@ -1,0 +1,91 @@
+#pragma once
+// The employees tab "Zaměstnanci": the list and overview grid of the employee
+// table, the editor with new, save and delete, and the allow-delete guard.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "forms/context.h"
+#include "store/records.h"
+#include "ui/controls.h"
+
+namespace masterdata {
+
+// Messages of the tab, exactly as the user sees them.
+inline const std::string MSG_LIMIT = "Již nelze přidávat další zaměstnance.";
+inline const std::string MSG_NUMBER_RANGE = "Osobní číslo musí být číslo v intervalu 1..65530!!";
+inline const std::string MSG_NUMBER_EXISTS =
+    "Nelze! Pracovník s tímto osobním číslem již existuje.";
+inline const std::string MSG_NAME_EMPTY = "Nelze! Pracovník memá vyplněné příjmení a jméno.";
+inline const std::string MSG_DELETE_WARNING =
+    "Smazáním zaměstnance program nevratně smaže i jeho záznamy docházky!";
+inline const std::string MSG_LAST_EMPLOYEE = "V programu musí zůstat alespoň jeden pracovník";
+inline const std::string PLACEHOLDER_NOTE = "Nové";
+inline const std::string NO_SLOT = "...";
+
+constexpr uint64_t MAX_OSCIS = 65530;
+
+// The table's name order: an exchange sort on the names' bytes, where a name
+// that begins another is the smaller. Equal names end up exactly where this
+// loop puts them.
+void sort_by_name(std::vector<store::TZAM>& zam);
+
+// 1 + the highest personal number, wrapping in 16 bits; 1 for an empty table.
+uint16_t proposed_number(const std::vector<store::TZAM>& zam);
+
+// The slot shown in the editor's slot label ("3/12" -> 3); 0 when it holds none.
+int editor_slot(const std::string& caption);
+
+// What the editor holds when "Uložit" is pressed.
+struct EmployeeInput {
+    std::string name;
+    std::string number;
+    std::string note;
+    bool new_employee = false;  // the number edit is enabled
+};
+
+// The save checks in their order. `refusal` is the first failing check's
+// message, empty when the save may go on; `record` is then what the slot gets.
+struct SaveCheck {
+    std::string refusal;
+    store::TZAM record;
+};
+SaveCheck check_save(const std::vector<store::TZAM>& zam, const EmployeeInput& in);
+
+class EmployeesTab {
+  public:
+    explicit EmployeesTab(forms::Context& ctx);
+
+    void TabSheet1Show();
+    void ListZam1Click();
+    void zamgrid1Click();
+    void btnzamnovyClick();
+    void BtnzamulozClick();
+    void zammazanienChange();
+    void BtnzamsmazClick();
+
+  private:
+    void fill_list();
+    void fill_grid();
+    void load_editor(int slot);
+    void rest_state();
+    void update_new_button();
+    std::string slot_text(int slot) const;
+
+    forms::Context& ctx_;
+    store::State& st_;
+    ui::TabSheet& TabSheet1;
+    ui::ListBox& ListZam1;
+    ui::StringGrid& zamgrid1;
+    ui::Edit& Editzamjmeno;
+    ui::Edit& Editzamoscis;
+    ui::Edit& Editzamodd;
+    ui::Label& Labeloscis;
+    ui::Label& labelmaxzam;
+    ui::Button& btnzamnovy;
+    ui::Button& Btnzamuloz;
+    ui::Button& Btnzamsmaz;
+    ui::CheckBox& zammazanien;
+};
+
+}  // namespace masterdata
