@@ -1,0 +1,53 @@
+// The report tab: the period, the start button, the summary and the output
+// icons above, the report grid below.
+#include "forms/layout.h"
+#include "forms/unit1_tabs.h"
+
+namespace forms {
+
+namespace {
+
+void build_period(ui::Window& f, ui::TabSheet& sheet) {
+    auto& box = add_group_box(f, &sheet, "GroupBox17", "Výběr období ", {8, 4, 872, 76});
+    add_label(f, &box, "Label24", "Měsíc:", 8, 12, 44);
+    add_combo(f, &box, "sestboxmes", 54, 8, 56);
+    add_label(f, &box, "Label37", "Rok:", 120, 12, 30);
+    add_combo(f, &box, "sestboxrok", 152, 8, 70);
+    add_button(f, &box, "sestavastart", "Zobraz", 232, 7, 90);
+    add_progress_bar(f, &box, "sestavaProgressBar", {8, 38, 314, 14}).set_visible(false);
+
+    add_label(f, &box, "sestavasumar", "Tlačítkem Zobraz spustíte výpočet.", 332, 4, 404)
+        .set_font(ui::colour::purple);
+    add_label(f, &box, "sestavasumar2", "", 332, 26, 404);
+
+    add_image(f, &box, "sestexportcsv", "gtk-save-as", {744, 4, ICON_SIZE, ICON_SIZE},
+              "Export dat do Excelu")
+        .set_visible(false);
+    auto& print = add_button(f, &box, "PrintBtn", "Tisk", 784, 7, 76);
+    print.set_hint("Tisk na tiskárnu nebo do PDF");
+    print.set_show_hint(true);
+    print.set_visible(false);
+}
+
+void build_report_grid(ui::Window& f, ui::TabSheet& sheet) {
+    auto& box = add_group_box(f, &sheet, "GroupBox18", "Sestava - vysledovka", {8, 84, 872, 423});
+    GridSpec spec;
+    spec.cols = 9;
+    spec.rows = 1;
+    spec.titles = {"Pracovník", "Uznáno",  "Balanc", "Fond", "Přestávek",
+                   "Prac.dni",  "Absencí", "Víkend", "Noční"};
+    spec.widths = {192, 80, 80, 80, 80, 80, 80, 80, 87};
+    spec.auto_fill = true;
+    spec.title_sort = true;
+    spec.colour = ui::colour::navy;
+    add_grid(f, &box, "sestGrid", {4, 4, 860, 386}, spec);
+}
+
+}  // namespace
+
+void build_report_tab(ui::Window& form1, ui::TabSheet& sheet) {
+    build_period(form1, sheet);
+    build_report_grid(form1, sheet);
+}
+
+}  // namespace forms
