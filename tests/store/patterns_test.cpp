@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "store/files.h"
+#include "store/patterns.h"
+#include "store/records.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using store::IoError;
+using store::TABSENCE;
+using store::TSEANCE;
+using store::TZAM;
+using testing_support::read_bytes;
+using testing_support::TempDir;
+using testing_support::write_bytes;
+
+template <typename T>
+std::vector<uint8_t> encoded(const std::vector<T>& records) {
+    std::vector<uint8_t> out(records.size() * T::size);
+    for (std::size_t i = 0; i < records.size(); ++i) records[i].encode(out.data() + i * T::size);
+    return out;
+}
+
+std::vector<std::string> directory_names() {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(".")) {
+        names.push_back(e.path().filename().string());
+    }
+    return names;
+}
+
+TEST(ReadAllOrEmpty, MissingOrEmptyFileHoldsNoRecords) {
+    TempDir dir;
+    EXPECT_TRUE(store::read_all_or_empty<TSEANCE>("se1r2015").empty());
+    write_bytes("se1r2015", {});
+    EXPECT_TRUE(store::read_all_or_empty<TSEANCE>("se1r2015").empty());
+    const std::vector<TSEANCE> two = {{1, 1, 480, 0, 960, 0}, {2, 1, 500, 1, 0, 0}};
+    write_bytes("se1r2015", encoded(two));
+    EXPECT_EQ(store::read_all_or_empty<TSEANCE>("se1r2015"), two);
+}
+
+TEST(Append, CreatesTheFileOnlyWhenAsked) {
+    TempDir dir;
+    const TSEANCE s{3, 4, 480, 0, 0, 0};
+    EXPECT_THROW(store::append("se1r2015", s), IoError);
+    EXPECT_FALSE(store::exists("se1r2015"));
+    store::append("se1r2015", s, true);
+    store::append("se1r2015", s, true);  // an existing file is kept
+    EXPECT_EQ(read_bytes("se1r2015"), encoded(std::vector<TSEANCE>{s, s}));
+}
+
+TEST(EnsureExists, CreatesEmptyAndNeverTouchesAnExistingEntry) {
+    TempDir dir;
+    store::ensure_exists("import");
+    EXPECT_TRUE(store::exists("import"));
+    EXPECT_TRUE(read_bytes("import").empty());
+    write_bytes("import", {1, 2, 3});
+    store::ensure_exists("import");
+    EXPECT_EQ(read_bytes("import"), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+TEST(CreateWith, ReplacesALongerFileWithExactlyTheRecords) {
+    TempDir dir;
+    write_bytes("import", std::vector<uint8_t>(500, 7));
+    const std::vector<store::TIMPORT> one = {{"1.1.2015 8:0:0", "a", "b", 3}};
+    store::create_with("import", one);
+    EXPECT_EQ(read_bytes("import"), encoded(one));
+}
+
+TEST(UpdateInPlace, ChangesMatchingRecordsOnlyAndCountsThem) {
+    TempDir dir;
+    const TABSENCE a{1, 2, 2015, 7, 1}, b{2, 2, 2015, 8, 1}, c{3, 2, 2015, 7, 2};
+    std::vector<uint8_t> bytes = encoded(std::vector<TABSENCE>{a, b, c});
+    bytes[TABSENCE::size + 6] = 0xEE;  // garbage in a pad of the record left alone
+    auto zero_seven = [](TABSENCE& r) {
+        if (r.OSCIS != 7) return false;
+        r = TABSENCE{};
+        return true;
+    };
+
+    write_bytes("nepritomnosti", bytes);
+    EXPECT_EQ(store::update_in_place<TABSENCE>("nepritomnosti", zero_seven, true), 1);
+    std::vector<uint8_t> expected = encoded(std::vector<TABSENCE>{{}, b, c});
+    expected[TABSENCE::size + 6] = 0xEE;  // untouched records are not rewritten
+    EXPECT_EQ(read_bytes("nepritomnosti"), expected);
+
+    write_bytes("nepritomnosti", bytes);
+    EXPECT_EQ(store::update_in_place<TABSENCE>("nepritomnosti", zero_seven, false), 2);
+    expected = encoded(std::vector<TABSENCE>{{}, b, {}});
+    expected[TABSENCE::size + 6] = 0xEE;
+    EXPECT_EQ(read_bytes("nepritomnosti"), expected);
+}
+
+TEST(FreeSlotInsert, ReplacesElseReusesTheFirstFreeSlotElseAppends) {
+    const TSEANCE used{5, 3, 480, 0, 960, 0};
+    const TSEANCE free_slot{};
+    const TSEANCE time_only{0, 0, 300, 0, 0, 0};  // day and month 0, but a time: not free
+    const TSEANCE target{9, 3, 420, 0, 900, 0};
+    const TSEANCE fresh{10, 3, 600, 1, 700, 2};
+    auto replace_day9 = [](TSEANCE& r) {
+        if (r.DEN != 9 || r.MES != 3) return false;
+        r.CASOD = 1000;
+        return true;
+    };
+    TSEANCE replaced = target;
+    replaced.CASOD = 1000;
+
+    struct Case {
+        const char* what;
+        std::vector<TSEANCE> before;
+        int64_t at;
+        std::vector<TSEANCE> after;
+    };
+    const std::vector<Case> cases = {
+        {"the record the edit replaces", {used, free_slot, target}, 2, {used, free_slot, replaced}},
+        {"first of two free slots", {used, free_slot, free_slot}, 1, {used, fresh, free_slot}},
+        {"a time keeps a slot in use", {time_only, used}, 2, {time_only, used, fresh}},
+        {"no free slot", {used}, 1, {used, fresh}},
+        {"empty file", {}, 0, {fresh}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        write_bytes("se1r2015", encoded(c.before));
+        EXPECT_EQ(store::free_slot_insert<TSEANCE>("se1r2015", replace_day9, fresh), c.at);
+        EXPECT_EQ(read_bytes("se1r2015"), encoded(c.after));
+    }
+}
+
+TEST(FreeSlotInsert, AbsenceSlotIsFreeByPersonalNumberAndAppendOverwritesATrailingPiece) {
+    TempDir dir;
+    const TABSENCE stale{4, 5, 2015, 0, 1};  // personal number 0: free whatever else it holds
+    const TABSENCE used{1, 5, 2015, 3, 1};
+    const TABSENCE fresh{2, 5, 2015, 3, 2};
+    auto never = [](TABSENCE&) { return false; };
+
+    write_bytes("nepritomnosti", encoded(std::vector<TABSENCE>{used, stale}));
+    EXPECT_EQ(store::free_slot_insert<TABSENCE>("nepritomnosti", never, fresh), 1);
+    EXPECT_EQ(read_bytes("nepritomnosti"), encoded(std::vector<TABSENCE>{used, fresh}));
+
+    std::vector<uint8_t> bytes = encoded(std::vector<TABSENCE>{used});
+    bytes.insert(bytes.end(), {1, 2, 3});
+    write_bytes("nepritomnosti", bytes);
+    EXPECT_EQ(store::free_slot_insert<TABSENCE>("nepritomnosti", never, fresh), 1);
+    EXPECT_EQ(read_bytes("nepritomnosti"), encoded(std::vector<TABSENCE>{used, fresh}));
+}
+
+// Lowers the process's file size limit for one scope, so that writing a file
+// beyond `bytes` fails with a real error (also for root).
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit lowered = old_;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+
+  private:
+    rlimit old_{};
+    void (*old_handler_)(int) = nullptr;
+};
+
+TEST(RewriteWhole, WritesTheRecordsInOrderLeavingNoTemporaryFile) {
+    TempDir dir;
+    write_bytes("pracovnici", std::vector<uint8_t>(3 * TZAM::size, 1));
+    const std::vector<TZAM> table = {{"Bára", 2, ""}, {"Adam", 1, "x"}};
+    store::rewrite_whole("pracovnici", table);
+    EXPECT_EQ(read_bytes("pracovnici"), encoded(table));
+    EXPECT_EQ(directory_names(), std::vector<std::string>{"pracovnici"});
+}
+
+TEST(RewriteWhole, FailureMidwayLeavesThePreviousFileWhole) {
+    TempDir dir;
+    const std::vector<TZAM> old_table = {{"Old", 1, ""}};
+    store::create_with("pracovnici", old_table);
+    const std::vector<TZAM> new_table(10, TZAM{"New", 2, ""});
+    {
+        FileSizeLimit limit(100);  // the 660 bytes of the new table do not fit
+        try {
+            store::rewrite_whole("pracovnici", new_table);
+            ADD_FAILURE() << "no failure";
+        } catch (const IoError& e) {
+            EXPECT_STREQ(e.what(), "Disk full");
+            EXPECT_EQ(e.file(), "pracovnici");
+        }
+    }
+    EXPECT_EQ(read_bytes("pracovnici"), encoded(old_table));
+    EXPECT_EQ(directory_names(), std::vector<std::string>{"pracovnici"});
+}
+
+TEST(RewriteWhole, TargetThatCannotBeReplacedFailsAndStaysAsItWas) {
+    TempDir dir;
+    std::filesystem::create_directory("svatky");
+    std::filesystem::create_directory("svatky/inside");
+    const std::vector<store::TSVATEK> table = {{1, 1, 0, "Nový rok"}};
+    try {
+        store::rewrite_whole("svatky", table);
+        ADD_FAILURE() << "no failure";
+    } catch (const IoError& e) {
+        EXPECT_STREQ(e.what(), "Access denied");
+    }
+    EXPECT_TRUE(std::filesystem::is_directory("svatky/inside"));
+    EXPECT_EQ(directory_names(), std::vector<std::string>{"svatky"});
+
+    EXPECT_THROW(store::rewrite_whole("missing/svatky", table), IoError);
+}
+
+}  // namespace

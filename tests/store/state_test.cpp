@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "store/files.h"
+#include "store/patterns.h"
+#include "store/state.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using store::State;
+using store::TNORMA;
+using store::TSVATEK;
+using store::TZAM;
+using testing_support::read_bytes;
+using testing_support::TempDir;
+using testing_support::write_bytes;
+
+std::vector<TZAM> employees(int count) {
+    std::vector<TZAM> v;
+    for (int i = 1; i <= count; ++i)
+        v.push_back({"Z" + std::to_string(i), static_cast<uint16_t>(i), ""});
+    return v;
+}
+
+std::vector<TNORMA> norm_records(int count) {
+    std::vector<TNORMA> v;
+    for (int i = 1; i <= count; ++i) v.push_back({static_cast<uint16_t>(i), 6, 0, 18, 0, 8, 0});
+    return v;
+}
+
+TEST(Loaders, TakeEveryWholeRecordBeyondTheTableLimits) {
+    TempDir dir;
+    store::create_with(store::FPRACOVNICI, employees(store::MAXPRAC + 1));
+    std::vector<TSVATEK> holidays(store::MAXSVATKY + 1, TSVATEK{1, 1, 0, "Nový rok"});
+    store::create_with(store::FSVATKY, holidays);
+    State s;
+    store::load_employees(s);
+    store::load_holidays(s);
+    EXPECT_EQ(s.POCZAM(), store::MAXPRAC + 1);
+    EXPECT_EQ(s.ZAM.back().OSCIS, store::MAXPRAC + 1);
+    EXPECT_EQ(s.POCSVATKU(), store::MAXSVATKY + 1);
+}
+
+TEST(Loaders, EmptyMasterFileGivesAnEmptyTableAndAMissingOneFails) {
+    TempDir dir;
+    State s;
+    s.ZAM = employees(2);
+    write_bytes(store::FPRACOVNICI, {});
+    store::load_employees(s);
+    EXPECT_EQ(s.POCZAM(), 0);
+    EXPECT_THROW(store::load_holidays(s), store::IoError);
+}
+
+TEST(LoadNorm, ReadsExactlySevenRecordsByPosition) {
+    TempDir dir;
+    std::vector<TNORMA> eight = norm_records(8);
+    eight[0].DEN = 99;  // the weekday is the position; the field is kept as read
+    store::create_with(store::FNORMA, eight);
+    State s;
+    store::load_norm(s);
+    EXPECT_EQ(s.NORMA[0], eight[0]);
+    EXPECT_EQ(s.NORMA[6], eight[6]);
+}
+
+TEST(LoadNorm, FewerThanSevenFailsAndLeavesTheTableAsItWas) {
+    TempDir dir;
+    store::create_with(store::FNORMA, std::vector<TNORMA>(6, TNORMA{1, 9, 9, 9, 9, 9, 9}));
+    State s;
+    const auto before = s.NORMA;
+    try {
+        store::load_norm(s);
+        ADD_FAILURE() << "no failure";
+    } catch (const store::IoError& e) {
+        EXPECT_STREQ(e.what(), "Read past end of file");
+        EXPECT_EQ(e.file(), store::FNORMA);
+    }
+    EXPECT_EQ(s.NORMA, before);
+}
+
+TEST(Rewriters, EmployeeRewriteLeavesOutTheNamedSlotsInTableOrder) {
+    TempDir dir;
+    State s;
+    s.ZAM = employees(4);
+    store::rewrite_employees(s, {2, 4});
+    EXPECT_EQ(store::read_all<TZAM>(store::FPRACOVNICI), (std::vector<TZAM>{s.ZAM[0], s.ZAM[2]}));
+
+    s.ZAM[1].JMENO = "Nově zakládaný...";
+    store::rewrite_employees_if(
+        s, [&s](int slot) { return s.ZAM[slot - 1].JMENO == "Nově zakládaný..."; });
+    EXPECT_EQ(store::read_all<TZAM>(store::FPRACOVNICI),
+              (std::vector<TZAM>{s.ZAM[0], s.ZAM[2], s.ZAM[3]}));
+
+    store::rewrite_employees(s);
+    EXPECT_EQ(store::read_all<TZAM>(store::FPRACOVNICI), s.ZAM);
+}
+
+TEST(Rewriters, HolidaysAndNormRoundTripThroughTheLoaders) {
+    TempDir dir;
+    State s;
+    s.SVATEK = {{24, 12, 0, "Štědrý den"}, {25, 3, 2016, "Velký pátek"}};
+    for (int i = 0; i < 7; ++i) s.NORMA[i] = norm_records(7)[i];
+    store::rewrite_holidays(s);
+    store::rewrite_norm(s);
+    EXPECT_EQ(read_bytes(store::FNORMA).size(), 7 * TNORMA::size);
+
+    State loaded;
+    store::load_holidays(loaded);
+    store::load_norm(loaded);
+    EXPECT_EQ(loaded.SVATEK, s.SVATEK);
+    EXPECT_EQ(loaded.NORMA, s.NORMA);
+}
+
+}  // namespace
