@@ -8,7 +8,7 @@ namespace store {
 // ("File not found", "Access denied", "Read past end of file", "Disk full", ...),
 // file() the name of the file it happened on.
 class IoError : public std::runtime_error {
-public:
+  public:
     IoError(const std::string& message, std::string file)
         : std::runtime_error(message), file_(std::move(file)) {}
     const std::string& file() const { return file_; }
@@ -16,7 +16,7 @@ public:
     // The message for an errno value, in the run-time library's wording.
     static std::string message_for(int err);
 
-private:
+  private:
     std::string file_;
 };
 

@@ -12,7 +12,7 @@ namespace store {
 
 // The untyped core: records of `record_size` bytes.
 class RawRecordFile {
-public:
+  public:
     explicit RawRecordFile(std::size_t record_size) : record_size_(record_size) {}
     ~RawRecordFile();
     RawRecordFile(const RawRecordFile&) = delete;
@@ -32,7 +32,7 @@ public:
     bool is_open() const { return fd_ >= 0; }
     const std::string& name() const { return name_; }
 
-private:
+  private:
     void require_open() const;
     std::size_t record_size_;
     int fd_ = -1;
@@ -44,7 +44,7 @@ private:
 
 template <typename T>
 class RecordFile {
-public:
+  public:
     RecordFile() : raw_(T::size) {}
     void open(const std::string& name) { raw_.open(name); }
     void create(const std::string& name) { raw_.create(name); }
@@ -65,7 +65,7 @@ public:
     void close() { raw_.close(); }
     bool is_open() const { return raw_.is_open(); }
 
-private:
+  private:
     RawRecordFile raw_;
 };
 

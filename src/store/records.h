@@ -12,7 +12,7 @@ namespace store {
 struct TZAM {
     std::string JMENO;  // short string, capacity 30
     uint16_t OSCIS = 0;
-    std::string ODD;    // short string, capacity 30
+    std::string ODD;  // short string, capacity 30
     static constexpr std::size_t size = 66;
     void encode(uint8_t* out) const;
     static TZAM decode(const uint8_t* in);

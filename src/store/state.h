@@ -2,8 +2,8 @@
 // The main window's shared memory: the three master tables, the remembered
 // selection and the statement totals.
 #include <array>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "store/records.h"
