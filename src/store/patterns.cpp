@@ -45,6 +45,9 @@ bool write_all(int fd, const std::vector<uint8_t>& bytes) {
 }  // namespace
 
 void replace_file_contents(const std::string& name, const std::vector<uint8_t>& bytes) {
+    // A file we may not write stays refused, as it would be when written in place.
+    if (::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+        throw IoError(IoError::message_for(errno), name);
     // The temporary file lies beside the target, so the rename stays on one file system.
     std::string temp = name + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());

@@ -27,7 +27,7 @@ std::vector<T> read_all_or_empty(const std::string& name);
 
 // Rewrite whole (master files): writes the records to a temporary file beside
 // the target and renames it over the target, so a failed rewrite leaves the
-// previous file whole.
+// previous file whole. A target we may not write is refused ("Access denied").
 template <typename T>
 void rewrite_whole(const std::string& name, const std::vector<T>& records);
 
@@ -53,7 +53,9 @@ int update_in_place(const std::string& name, const std::function<bool(T&)>& chan
 
 // Free-slot insert (editing tab): first pass as update_in_place(replace, first);
 // when nothing matched, the first free slot (is_free) gets `record`; when there
-// is none, `record` is appended. Returns where it went: the record number.
+// is none, `record` is appended (over a trailing piece, if any). Returns where it
+// went: the record number. T needs is_free(); the file must exist (a caller that
+// may have to create it calls ensure_exists first).
 template <typename T>
 int64_t free_slot_insert(const std::string& name, const std::function<bool(T&)>& replace,
                          const T& record);

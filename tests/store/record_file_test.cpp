@@ -156,6 +156,9 @@ TEST(RecordFile, FileWithoutWritePermissionIsDeniedAtOpenAlsoForReading) {
     } catch (const IoError& e) {
         EXPECT_STREQ(e.what(), "Access denied");
     }
+    // A rewrite may not sidestep the permission by renaming over the file.
+    EXPECT_THROW(store::rewrite_whole("ro", std::vector<TPRUCHODY>{kB}), IoError);
+    EXPECT_EQ(read_bytes("ro"), encoded({kA}));
 }
 
 }  // namespace
