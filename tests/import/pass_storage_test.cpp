@@ -1,0 +1,303 @@
+// Storing passes and pairing them into sessions, checked on the bytes of the
+// resulting files.
+#include <gtest/gtest.h>
+
+#include "import/pass_files.h"
+#include "import/session_files.h"
+#include "store/records.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using store::TPRUCHODY;
+using store::TSEANCE;
+using testing_support::read_bytes;
+using testing_support::write_bytes;
+
+template <typename T>
+std::vector<uint8_t> bytes_of(const std::vector<T>& records) {
+    std::vector<uint8_t> out(records.size() * T::size);
+    for (std::size_t i = 0; i < records.size(); ++i) records[i].encode(out.data() + i * T::size);
+    return out;
+}
+
+constexpr int32_t at(int h, int m, int s = 0) {
+    return h * 3600 + m * 60 + s;
+}
+
+class PassStorage : public ::testing::Test {
+  protected:
+    testing_support::TempDir dir;
+    import::PassFiles passes;
+};
+
+TEST_F(PassStorage, FirstPassOfAMonthCreatesItsFile) {
+    const TPRUCHODY p{5, 7, at(8, 0), 1};
+    EXPECT_TRUE(passes.store_terminal(p, 3, 2015, true));
+    EXPECT_EQ(read_bytes("pr3r2015"), bytes_of<TPRUCHODY>({p}));
+}
+
+TEST_F(PassStorage, DuplicateTestAgainstAStoredPass) {
+    const TPRUCHODY stored{5, 7, at(8, 0, 0), 0};
+    struct Row {
+        const char* what;
+        TPRUCHODY pass;
+        bool window;
+        bool duplicate;
+    };
+    const std::vector<Row> rows = {
+        {"same second", {5, 7, at(8, 0, 0), 0}, true, true},
+        {"same second, other code", {5, 7, at(8, 0, 0), 2}, false, true},
+        {"59 s later, window on", {5, 7, at(8, 0, 59), 0}, true, true},
+        {"60 s later, window on", {5, 7, at(8, 1, 0), 0}, true, false},
+        {"30 s before, window on", {5, 7, at(7, 59, 30), 0}, true, false},
+        {"1 s later, window off", {5, 7, at(8, 0, 1), 0}, false, false},
+        {"other day", {6, 7, at(8, 0, 0), 0}, true, false},
+        {"other employee", {5, 8, at(8, 0, 0), 0}, true, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        write_bytes("pr3r2015", bytes_of<TPRUCHODY>({stored}));
+        import::PassFiles fresh;
+        EXPECT_EQ(fresh.store_terminal(r.pass, 3, 2015, r.window), !r.duplicate);
+        const auto expected =
+            r.duplicate ? bytes_of<TPRUCHODY>({stored}) : bytes_of<TPRUCHODY>({stored, r.pass});
+        EXPECT_EQ(read_bytes("pr3r2015"), expected);
+    }
+}
+
+TEST_F(PassStorage, PassesOfOneRunSeeEachOther) {
+    // Unknown employees are all stored under 0, so they are compared too.
+    const std::vector<TPRUCHODY> run = {{5, 7, at(8, 0), 0}, {5, 0, at(9, 0), 0},
+                                        {5, 7, at(8, 0), 1}, {5, 0, at(9, 0), 0},
+                                        {5, 7, at(7, 0), 0}, {5, 7, at(7, 0, 20), 0}};
+    std::vector<bool> stored;
+    for (const TPRUCHODY& p : run) stored.push_back(passes.store_terminal(p, 3, 2015, true));
+    EXPECT_EQ(stored, (std::vector<bool>{true, true, false, false, true, false}));
+    EXPECT_EQ(read_bytes("pr3r2015"), bytes_of<TPRUCHODY>({run[0], run[1], run[4]}));
+}
+
+TEST_F(PassStorage, ExchangePassesCompareAllFourFields) {
+    const TPRUCHODY p{5, 7, at(8, 0), 1};
+    EXPECT_TRUE(passes.store_exchange(p, 3, 2015));
+    EXPECT_FALSE(passes.store_exchange(p, 3, 2015));
+    EXPECT_TRUE(passes.store_exchange({5, 7, at(8, 0), 2}, 3, 2015));
+    EXPECT_TRUE(passes.store_exchange({5, 7, at(8, 0, 30), 1}, 3, 2015));
+    EXPECT_FALSE(passes.store_terminal({5, 7, at(8, 0, 40), 0}, 3, 2015, true));
+}
+
+TEST_F(PassStorage, TrailingPieceIsOverwrittenByTheNextPass) {
+    const TPRUCHODY a{1, 7, at(8, 0), 0}, b{1, 7, at(9, 0), 0};
+    std::vector<uint8_t> file = bytes_of<TPRUCHODY>({a});
+    file.insert(file.end(), {1, 2, 3, 4, 5});
+    write_bytes("pr3r2015", file);
+    EXPECT_TRUE(passes.store_terminal(b, 3, 2015, true));
+    EXPECT_EQ(read_bytes("pr3r2015"), bytes_of<TPRUCHODY>({a, b}));
+}
+
+// Other handlers may write a pass file while the run lets pending events through
+// (an employee deletion re-marks his passes); what the run knows of the file
+// must follow the file, not its own memory of it.
+TEST_F(PassStorage, WritesByOthersBetweenLinesAreSeen) {
+    const TPRUCHODY a{5, 7, at(8, 0), 0};
+    ASSERT_TRUE(passes.store_terminal(a, 3, 2015, true));
+    TPRUCHODY remarked = a;
+    remarked.OSCIS = 65535;
+    remarked.KODKL = 7;
+    write_bytes("pr3r2015", bytes_of<TPRUCHODY>({remarked}));
+    passes.sync();
+    EXPECT_TRUE(passes.store_terminal(a, 3, 2015, true));
+
+    // A month the run did not touch since the last sync is read anew as well.
+    const TPRUCHODY b{9, 8, at(10, 0), 0};
+    ASSERT_TRUE(passes.store_terminal(b, 4, 2015, true));
+    passes.sync();
+    passes.sync();
+    write_bytes("pr4r2015", {});
+    EXPECT_TRUE(passes.store_terminal(b, 4, 2015, true));
+    // An unchanged month keeps answering from what it read.
+    EXPECT_FALSE(passes.store_terminal(b, 4, 2015, true));
+    passes.sync();
+    EXPECT_FALSE(passes.store_terminal({9, 8, at(10, 0, 30), 0}, 4, 2015, true));
+    EXPECT_EQ(read_bytes("pr4r2015"), bytes_of<TPRUCHODY>({b}));
+}
+
+TEST(PreviousDay, MonthEndsAndLeapYears) {
+    struct Row {
+        int day, month, year;
+        bool same_year;
+        int pday, pmonth;
+    };
+    const std::vector<Row> rows = {
+        {6, 3, 2015, true, 5, 3},    {1, 3, 2023, true, 28, 2}, {1, 3, 2024, true, 29, 2},
+        {1, 3, 2100, true, 29, 2},   {1, 5, 2015, true, 30, 4}, {1, 8, 2015, true, 31, 7},
+        {1, 12, 2015, true, 30, 11}, {1, 2, 2015, true, 31, 1}, {1, 1, 2015, false, 0, 0},
+    };
+    for (const Row& r : rows) {
+        int d = 0, m = 0;
+        EXPECT_EQ(import::previous_day(r.day, r.month, r.year, d, m), r.same_year)
+            << r.day << "." << r.month << "." << r.year;
+        if (r.same_year) {
+            EXPECT_EQ(std::make_pair(d, m), std::make_pair(r.pday, r.pmonth));
+        }
+    }
+}
+
+struct Pass {
+    int day, month, hour, minute;
+    uint16_t code = 0;
+};
+
+struct Scenario {
+    const char* what;
+    int year;
+    bool night;
+    std::vector<TSEANCE> before;
+    std::vector<Pass> passes;
+    std::vector<TSEANCE> after;
+};
+
+constexpr int32_t mins(int h, int m) {
+    return h * 60 + m;
+}
+
+TEST(SessionPairing, Scenarios) {
+    const std::vector<Scenario> scenarios = {
+        {"open, close, open again",
+         2015,
+         false,
+         {},
+         {{2, 3, 8, 0, 1}, {2, 3, 12, 0, 2}, {2, 3, 13, 0}},
+         {{2, 3, mins(8, 0), 1, mins(12, 0), 2}, {2, 3, mins(13, 0), 0, 0, 0}}},
+        {"same minute as the arrival closes it",
+         2015,
+         false,
+         {{2, 3, mins(8, 0), 0, 0, 0}},
+         {{2, 3, 8, 0}},
+         {{2, 3, mins(8, 0), 0, mins(8, 0), 0}}},
+        {"earlier than the only open arrival opens a second",
+         2015,
+         false,
+         {{2, 3, mins(9, 0), 0, 0, 0}},
+         {{2, 3, 8, 0}},
+         {{2, 3, mins(9, 0), 0, 0, 0}, {2, 3, mins(8, 0), 0, 0, 0}}},
+        {"first in file order, not earliest",
+         2015,
+         false,
+         {{2, 3, mins(10, 0), 0, 0, 0}, {2, 3, mins(8, 0), 0, 0, 0}},
+         {{2, 3, 11, 0, 2}},
+         {{2, 3, mins(10, 0), 0, mins(11, 0), 2}, {2, 3, mins(8, 0), 0, 0, 0}}},
+        {"night work: the shift is split at midnight",
+         2015,
+         true,
+         {},
+         {{5, 3, 22, 0, 1}, {6, 3, 6, 0, 2}},
+         {{5, 3, mins(22, 0), 1, 1439, 0}, {6, 3, 1, 0, mins(6, 0), 2}}},
+        {"no night work: both stay open",
+         2015,
+         false,
+         {},
+         {{5, 3, 22, 0}, {6, 3, 6, 0}},
+         {{5, 3, mins(22, 0), 0, 0, 0}, {6, 3, mins(6, 0), 0, 0, 0}}},
+        {"1 March 2024 closes 29 February",
+         2024,
+         true,
+         {{28, 2, mins(22, 0), 0, 0, 0}, {29, 2, mins(22, 0), 0, 0, 0}},
+         {{1, 3, 6, 0}},
+         {{28, 2, mins(22, 0), 0, 0, 0},
+          {29, 2, mins(22, 0), 0, 1439, 0},
+          {1, 3, 1, 0, mins(6, 0), 0}}},
+        {"1 March 2023 closes 28 February",
+         2023,
+         true,
+         {{29, 2, mins(22, 0), 0, 0, 0}, {28, 2, mins(22, 0), 0, 0, 0}},
+         {{1, 3, 6, 0}},
+         {{29, 2, mins(22, 0), 0, 0, 0},
+          {28, 2, mins(22, 0), 0, 1439, 0},
+          {1, 3, 1, 0, mins(6, 0), 0}}},
+        {"1 March 2100 closes 29 February",
+         2100,
+         true,
+         {{28, 2, mins(22, 0), 0, 0, 0}, {29, 2, mins(22, 0), 0, 0, 0}},
+         {{1, 3, 6, 0}},
+         {{28, 2, mins(22, 0), 0, 0, 0},
+          {29, 2, mins(22, 0), 0, 1439, 0},
+          {1, 3, 1, 0, mins(6, 0), 0}}},
+        {"1 January looks for nothing",
+         2015,
+         true,
+         {{31, 12, mins(22, 0), 0, 0, 0}},
+         {{1, 1, 6, 0}},
+         {{31, 12, mins(22, 0), 0, 0, 0}, {1, 1, mins(6, 0), 0, 0, 0}}},
+        {"a pass at 00:00 leaves the after-midnight part open",
+         2015,
+         true,
+         {{5, 3, mins(22, 0), 2, 0, 0}},
+         {{6, 3, 0, 0, 1}, {6, 3, 6, 0, 2}},
+         {{5, 3, mins(22, 0), 2, 1439, 0}, {6, 3, 1, 0, mins(6, 0), 2}}},
+        {"own day open only after the pass: the previous day is closed",
+         2015,
+         true,
+         {{5, 3, mins(22, 0), 0, 0, 0}, {6, 3, mins(9, 0), 0, 0, 0}},
+         {{6, 3, 6, 0}},
+         {{5, 3, mins(22, 0), 0, 1439, 0},
+          {6, 3, mins(9, 0), 0, 0, 0},
+          {6, 3, 1, 0, mins(6, 0), 0}}},
+        {"a free slot is neither closed nor reused",
+         2015,
+         true,
+         {{0, 0, 0, 0, 0, 0}},
+         {{1, 1, 8, 0}},
+         {{0, 0, 0, 0, 0, 0}, {1, 1, mins(8, 0), 0, 0, 0}}},
+    };
+    for (const Scenario& s : scenarios) {
+        SCOPED_TRACE(s.what);
+        testing_support::TempDir dir;
+        const std::string name = "se7r" + std::to_string(s.year);
+        if (!s.before.empty()) write_bytes(name, bytes_of(s.before));
+        import::SessionFiles sessions;
+        for (const Pass& p : s.passes) {
+            sessions.pair(7, p.day, p.month, s.year, mins(p.hour, p.minute), p.code, s.night);
+        }
+        EXPECT_EQ(read_bytes(name), bytes_of(s.after));
+    }
+}
+
+TEST(SessionPairing, ClosingInPlaceKeepsEveryOtherByte) {
+    testing_support::TempDir dir;
+    std::vector<uint8_t> file = bytes_of<TSEANCE>({{2, 3, mins(8, 0), 1, 0, 0}});
+    for (std::size_t pad : {10, 11, 18, 19}) file[pad] = 0xAA;
+    write_bytes("se7r2015", file);
+    import::SessionFiles sessions;
+    sessions.pair(7, 2, 3, 2015, mins(16, 30), 2, false);
+
+    std::vector<uint8_t> expected = file;
+    store::put_i32(expected.data() + 12, mins(16, 30));
+    store::put_u16(expected.data() + 16, 2);
+    EXPECT_EQ(read_bytes("se7r2015"), expected);
+}
+
+TEST(SessionPairing, EditsBetweenLinesAreSeen) {
+    testing_support::TempDir dir;
+    import::SessionFiles sessions;
+    sessions.pair(7, 2, 3, 2015, mins(8, 0), 0, false);
+    // The editing tab deletes that session while the run lets events through.
+    write_bytes("se7r2015", bytes_of<TSEANCE>({{}}));
+    sessions.sync();
+    sessions.pair(7, 2, 3, 2015, mins(12, 0), 0, false);
+    EXPECT_EQ(read_bytes("se7r2015"), bytes_of<TSEANCE>({{}, {2, 3, mins(12, 0), 0, 0, 0}}));
+}
+
+TEST(SessionPairing, ExchangeSessionsRefuseExactCopies) {
+    testing_support::TempDir dir;
+    import::SessionFiles sessions;
+    const TSEANCE s{2, 3, mins(8, 0), 1, mins(16, 0), 2};
+    EXPECT_TRUE(sessions.store_exchange(12, 2015, s));
+    EXPECT_FALSE(sessions.store_exchange(12, 2015, s));
+    TSEANCE other = s;
+    other.KODOD = 0;
+    EXPECT_TRUE(sessions.store_exchange(12, 2015, other));
+    EXPECT_EQ(read_bytes("se12r2015"), bytes_of<TSEANCE>({s, other}));
+}
+
+}  // namespace
