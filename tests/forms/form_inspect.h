@@ -1,0 +1,76 @@
+#pragma once
+// Reading a built window back in tests: a control's kind and caption by name,
+// and an estimate of how wide a text is drawn.
+#include <string>
+
+#include "ui/utf8.h"
+#include "ui/window.h"
+
+namespace forms_test {
+
+enum class Kind {
+    Label,
+    Edit,
+    Memo,
+    Button,
+    CheckBox,
+    RadioButton,
+    RadioGroup,
+    ComboBox,
+    ListBox,
+    StringGrid,
+    ProgressBar,
+    Image,
+    GroupBox,
+    Panel,
+    TabSheet,
+    PageControl,
+    Other,
+};
+
+inline Kind kind_of(const ui::Control& c) {
+    if (dynamic_cast<const ui::Label*>(&c)) return Kind::Label;
+    if (dynamic_cast<const ui::Edit*>(&c)) return Kind::Edit;
+    if (dynamic_cast<const ui::Memo*>(&c)) return Kind::Memo;
+    if (dynamic_cast<const ui::Button*>(&c)) return Kind::Button;
+    if (dynamic_cast<const ui::CheckBox*>(&c)) return Kind::CheckBox;
+    if (dynamic_cast<const ui::RadioButton*>(&c)) return Kind::RadioButton;
+    if (dynamic_cast<const ui::RadioGroup*>(&c)) return Kind::RadioGroup;
+    if (dynamic_cast<const ui::ComboBox*>(&c)) return Kind::ComboBox;
+    if (dynamic_cast<const ui::ListBox*>(&c)) return Kind::ListBox;
+    if (dynamic_cast<const ui::StringGrid*>(&c)) return Kind::StringGrid;
+    if (dynamic_cast<const ui::ProgressBar*>(&c)) return Kind::ProgressBar;
+    if (dynamic_cast<const ui::Image*>(&c)) return Kind::Image;
+    if (dynamic_cast<const ui::GroupBox*>(&c)) return Kind::GroupBox;
+    if (dynamic_cast<const ui::Panel*>(&c)) return Kind::Panel;
+    if (dynamic_cast<const ui::TabSheet*>(&c)) return Kind::TabSheet;
+    if (dynamic_cast<const ui::PageControl*>(&c)) return Kind::PageControl;
+    return Kind::Other;
+}
+
+// The caption of a control that has one, else "".
+inline std::string caption_of(const ui::Control& c) {
+    if (auto* x = dynamic_cast<const ui::Label*>(&c)) return x->caption();
+    if (auto* x = dynamic_cast<const ui::Button*>(&c)) return x->caption();
+    if (auto* x = dynamic_cast<const ui::CheckBox*>(&c)) return x->caption();
+    if (auto* x = dynamic_cast<const ui::RadioButton*>(&c)) return x->caption();
+    if (auto* x = dynamic_cast<const ui::RadioGroup*>(&c)) return x->caption();
+    if (auto* x = dynamic_cast<const ui::GroupBox*>(&c)) return x->caption();
+    if (auto* x = dynamic_cast<const ui::TabSheet*>(&c)) return x->caption();
+    return "";
+}
+
+// Pixels a text takes in the default proportional font (about 9 pt): most
+// characters 7, blanks, dots and other thin ones 4. Scaled for a larger font.
+inline int text_width(const std::string& text, int font_size = 0) {
+    int width = 0;
+    for (char32_t ch : ui::utf8::decode(text)) {
+        const bool thin = ch == U' ' || ch == U'.' || ch == U',' || ch == U':' || ch == U';' ||
+                          ch == U'!' || ch == U'|' || ch == U'\'' || ch == U'i' || ch == U'l' ||
+                          ch == U'I' || ch == U'(' || ch == U')' || ch == U'/' || ch == U'-';
+        width += thin ? 4 : 7;
+    }
+    return font_size > 9 ? width * font_size / 9 : width;
+}
+
+}  // namespace forms_test
