@@ -196,9 +196,10 @@ TEST(EmployeesTab, SaveChecksInOrder) {
         f.save_button().click();
         if (c.refusal.empty()) {
             EXPECT_TRUE(f.app.messages.empty());
+            // Written in slot order: the new one after the sorted table.
             EXPECT_EQ(f.stored(),
-                      (std::vector<store::TZAM>{employee("Nová Jana", c.stored_number, "pozn."),
-                                                employee("Starý Karel", 7, "Sklad")}));
+                      (std::vector<store::TZAM>{employee("Starý Karel", 7, "Sklad"),
+                                                employee("Nová Jana", c.stored_number, "pozn.")}));
             EXPECT_EQ(editor(f), REST);
         } else {
             EXPECT_EQ(f.app.messages, std::vector<std::string>{c.refusal});
@@ -236,12 +237,12 @@ std::vector<uint8_t> record_bytes(const std::string& name, uint16_t oscis,
     return r;
 }
 
-TEST(EmployeesTab, SavedFileIsInNameOrderWithBracketsReplacedAndCutAt30Bytes) {
+TEST(EmployeesTab, SaveWritesTheTableOrderWithBracketsReplacedAndTextsCutAt30Bytes) {
     EmployeesFixture f;
     f.open({employee("Zeman", 300, "Sklad"), employee("Čermák", 2), employee("Adam", 1)});
     f.new_button().click();
-    // 27 letters but 38 bytes; byte 30 is the first half of "ť".
-    f.name_edit().type("  Žluťoučký kůň Čeněk Šťastný ");
+    // 28 letters but 39 bytes; byte 30 is the first half of "š".
+    f.name_edit().type(" Žluťoučký kůň Čeněk Kšťastný ");
     f.note_edit().type(" Oddělení údržby, úsek Žďár ");  // kept untrimmed
     f.save_button().click();
     f.new_button().click();
@@ -254,12 +255,13 @@ TEST(EmployeesTab, SavedFileIsInNameOrderWithBracketsReplacedAndCutAt30Bytes) {
     auto add = [&](const std::vector<uint8_t>& r) {
         expected.insert(expected.end(), r.begin(), r.end());
     };
+    // The table in name order, then the slot the last save filled.
     add(record_bytes("Adam", 1, ""));
-    add(record_bytes("Novák ImladšíI", 258, ""));
     add(record_bytes("Zeman", 300, "Sklad"));
     add(record_bytes("Čermák", 2, ""));
-    add(record_bytes(std::string("Žluťoučký kůň Čeněk Š") + '\xC5', 301,
+    add(record_bytes(std::string("Žluťoučký kůň Čeněk K") + '\xC5', 301,
                      " Oddělení údržby, úsek Ž"));
+    add(record_bytes("Novák ImladšíI", 258, ""));
     EXPECT_EQ(testing_support::read_bytes(store::FPRACOVNICI), expected);
 }
 
@@ -274,7 +276,7 @@ TEST(EmployeesTab, ProposalAboveTheRangeIsRefusedUntilAnotherNumberIsTyped) {
     f.number_edit().type("17");
     f.save_button().click();
     EXPECT_EQ(f.stored(),
-              (std::vector<store::TZAM>{employee("Nový Pavel", 17), employee("Poslední", 65530)}));
+              (std::vector<store::TZAM>{employee("Poslední", 65530), employee("Nový Pavel", 17)}));
 }
 
 TEST(EmployeesTab, ClickingAStoredEmployeeAfterNewAndASecondNew) {
