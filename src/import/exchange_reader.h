@@ -1,0 +1,35 @@
+#pragma once
+// Reading the lines of an exchange file: employees, sessions, whole-day
+// absences and passes separated by ";".
+#include <string_view>
+
+#include "import/run_files.h"
+#include "store/state.h"
+
+namespace import {
+
+// The name the employees tab holds in a slot of an employee not yet saved; such
+// a slot is never written to the employee file.
+inline constexpr std::string_view NEW_EMPLOYEE_PLACEHOLDER = "Nově zakládaný...";
+
+class ExchangeReader {
+  public:
+    ExchangeReader(store::State& state, RunFiles& files) : state_(state), files_(files) {}
+
+    // Handles one trimmed line and stores what it carries. Returns true when the
+    // line is erroneous: a failed check, a duplicate or a refused employee.
+    // Comments, empty lines and lines of other kinds are not.
+    bool read_line(std::string_view line);
+
+  private:
+    class Fields;
+    bool read_employee(Fields& f);
+    bool read_session(Fields& f);
+    bool read_absence(Fields& f);
+    bool read_pass(Fields& f);
+
+    store::State& state_;
+    RunFiles& files_;
+};
+
+}  // namespace import
