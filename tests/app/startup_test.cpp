@@ -68,6 +68,12 @@ TEST(Startup, EmptyDirectoryGetsTheSixFilesWithTheirDefaults) {
     EXPECT_EQ(f.window->form1().find<ui::PageControl>("PageControl1").active_index(), 0);
     EXPECT_EQ(f.app.cursor(), ui::Cursor::Normal);
     EXPECT_TRUE(f.app.errors.empty());
+
+    // The employees tab, shown as the window opens, brings in the sample employee.
+    ASSERT_EQ(st.POCZAM(), 1);
+    auto& grid = f.window->form1().find<ui::StringGrid>("zamgrid1");
+    EXPECT_EQ(grid.cell(1, 1), "Pokusný Uživatel");
+    EXPECT_EQ(grid.cell(2, 1), "1");
 }
 
 // Each file present beforehand is kept as it is; only the missing ones are made.
@@ -95,11 +101,17 @@ TEST(Startup, ExistingFilesAreNeverReplaced) {
         ASSERT_TRUE(f.app.errors.empty()) << "mask " << mask << ": " << f.app.errors.front();
         for (const auto& name : files) {
             ASSERT_TRUE(fs::exists(name)) << name << " mask " << mask;
-            if (before.count(name)) EXPECT_EQ(read_bytes(name), before[name]) << name;
+            if (before.count(name)) {
+                EXPECT_EQ(read_bytes(name), before[name]) << name;
+            }
         }
         const auto& st = f.window->state();
-        if (mask & 2u) EXPECT_EQ(st.POCSVATKU(), 0) << "an empty holiday file stays empty";
-        if (mask & 4u) EXPECT_EQ(st.NORMA[6].ZACMIN, 30);
+        if (mask & 2u) {
+            EXPECT_EQ(st.POCSVATKU(), 0) << "an empty holiday file stays empty";
+        }
+        if (mask & 4u) {
+            EXPECT_EQ(st.NORMA[6].ZACMIN, 30);
+        }
     }
 }
 
