@@ -1,0 +1,43 @@
+#pragma once
+// The statement tab: an employee, a month and a year picked in three lists,
+// and the monthly statement of that choice in the grid below.
+#include <cstdint>
+#include <string>
+
+#include "forms/context.h"
+#include "ui/controls.h"
+
+namespace evaluation {
+
+class StatementTab {
+  public:
+    explicit StatementTab(forms::Context& ctx);
+
+    // Fills the three lists around today's date, restores the remembered
+    // selection and runs the statement once.
+    void TabSheet2Show();
+    // The statement run for the three lists' selected items. It discards its
+    // own failures and keeps what it filled until then.
+    void zobrazvypis();
+
+  private:
+    void fill_lists();
+    void restore_remembered();
+    void run();
+
+    forms::Context& ctx_;
+    ui::ComboBox& prohlboxzam_;
+    ui::ComboBox& prohlboxmes_;
+    ui::ComboBox& prohlboxrok_;
+    ui::StringGrid& prohlGrid_;
+    ui::Label& prohlsumar_;
+    ui::Label& prohlsumar2_;
+    ui::Label& status_;
+};
+
+// The personal number of an employee list item: the text between the first
+// "(" and the first ")" after it, trimmed, as a signed 32-bit number. Throws
+// std::invalid_argument when there is none.
+int32_t statement_employee_number(const std::string& item);
+
+}  // namespace evaluation

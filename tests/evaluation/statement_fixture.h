@@ -1,0 +1,77 @@
+#pragma once
+// The main window's layout with the statement tab wired, on the headless
+// application, in a fresh working directory and with a fixed clock. The
+// memory tables are set as the start-up leaves them: the default norm, no
+// holidays, nothing remembered, and an empty absence file on disk.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "eval_support.h"
+#include "evaluation/statement_tab.h"
+#include "forms/context.h"
+#include "forms/unit1.h"
+#include "forms/unit2.h"
+#include "store/files.h"
+#include "store/patterns.h"
+#include "store/state.h"
+#include "support/temp_dir.h"
+#include "ui/clock.h"
+#include "ui/headless_application.h"
+#include "ui/window.h"
+
+namespace eval_test {
+
+struct StatementFixture {
+    explicit StatementFixture(ui::DateTime now = {2015, 4, 10, 9, 30, 0, 0}) : clock(now) {
+        app.set_clock(&clock);
+        forms::build_unit1(form1);
+        forms::build_unit2(form2);
+        state.NORMA = default_week();
+        state.ZAM = {{"Nováková Jana", 12, ""}, {"Dvořák Petr", 3, ""}};
+        state.VYBRANYZAM = state.VYBRANYMES = state.VYBRANYROK = -1;
+        store::create_with<store::TABSENCE>(store::FABSENCE, {});
+        tab = std::make_unique<evaluation::StatementTab>(ctx);
+    }
+
+    template <typename T>
+    T& get(const std::string& name) {
+        return form1.find<T>(name);
+    }
+    ui::ComboBox& employees() { return get<ui::ComboBox>("prohlboxzam"); }
+    ui::ComboBox& months() { return get<ui::ComboBox>("prohlboxmes"); }
+    ui::ComboBox& years() { return get<ui::ComboBox>("prohlboxrok"); }
+    ui::StringGrid& grid() { return get<ui::StringGrid>("prohlGrid"); }
+    ui::Label& summary() { return get<ui::Label>("prohlsumar"); }
+    ui::Label& summary2() { return get<ui::Label>("prohlsumar2"); }
+    ui::Label& status() { return get<ui::Label>("Label20"); }
+
+    // The cells of one grid row, columns 0 to 8.
+    std::vector<std::string> row(int r) {
+        std::vector<std::string> out;
+        for (int c = 0; c < grid().col_count(); ++c) out.push_back(grid().cell(c, r));
+        return out;
+    }
+    // The first row whose date cell holds this text, or -1.
+    int row_of(const std::string& date) {
+        for (int r = 1; r < grid().row_count(); ++r)
+            if (grid().cell(1, r) == date) return r;
+        return -1;
+    }
+
+    // Stores sessions of one employee and year, in this file order.
+    static void store_sessions(int32_t oscis, int year, const std::vector<store::TSEANCE>& s) {
+        store::create_with<store::TSEANCE>(store::session_file_name(oscis, year), s);
+    }
+
+    testing_support::TempDir dir;
+    ui::FixedClock clock;
+    ui::HeadlessApplication app;
+    ui::Window form1{app, "Form1"};
+    ui::Window form2{app, "Form2"};
+    store::State state;
+    forms::Context ctx{app, form1, form2, state};
+    std::unique_ptr<evaluation::StatementTab> tab;
+};
+
+}  // namespace eval_test
