@@ -1,0 +1,174 @@
+// The string grid as a tree view: the title row is the header, the title
+// column grey; refreshed at most once per pass of the event loop.
+#include <gtkmm/cellrenderertext.h>
+#include <gtkmm/treeselection.h>
+#include <gtkmm/treeviewcolumn.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "ui/gtk/views.h"
+
+namespace ui::gtk {
+
+namespace {
+
+constexpr const char* TITLE_BACKGROUND = "#d4d0c8";
+
+}  // namespace
+
+StringGridView::StringGridView(StringGrid& grid, GtkApplication& app)
+    : TreeViewBase(grid, app), model_(grid) {
+    tree_.set_enable_search(false);
+    tree_.signal_button_press_event().connect(
+        sigc::mem_fun(*this, &StringGridView::on_button_press), false);
+    tree_.signal_focus_in_event().connect(sigc::mem_fun(*this, &StringGridView::on_focus_in),
+                                          false);
+}
+
+StringGridView::~StringGridView() {
+    app().cancel(this);
+}
+
+void StringGridView::update_state(Aspect aspect) {
+    if (aspect == Aspect::Cells) app().defer(this);
+}
+
+StringGridView::Shape StringGridView::model_shape() const {
+    return {model_.col_count(), 0, model_.fixed_rows() > 0 ? 1 : 0, model_.fixed_cols()};
+}
+
+// Only the first title row becomes the header; further title rows are rows.
+int StringGridView::header_rows() const {
+    return model_.fixed_rows() > 0 ? 1 : 0;
+}
+
+void StringGridView::refresh() {
+    Mute mute(muted_);
+    const Shape shape = model_shape();
+    if (!(shape == shape_)) {
+        shape_ = shape;
+        rebuild_columns();
+        rebuild_store();
+    } else {
+        update_cells();
+    }
+    const bool titles = header_rows() > 0;
+    tree_.set_headers_visible(titles);
+    const std::vector<Gtk::TreeViewColumn*> columns = tree_.get_columns();
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+        columns[static_cast<std::size_t>(c)]->set_title(titles ? model_.cell(c, 0) : "");
+        columns[static_cast<std::size_t>(c)]->set_clickable(titles && model_.title_sort());
+    }
+    apply_widths();
+    show_current_row();
+}
+
+void StringGridView::rebuild_columns() {
+    tree_.remove_all_columns();
+    columns_.clear();
+    record_ = std::make_unique<Gtk::TreeModelColumnRecord>();
+    for (int c = 0; c < model_.col_count(); ++c) {
+        columns_.push_back(std::make_unique<Gtk::TreeModelColumn<Glib::ustring>>());
+        record_->add(*columns_.back());
+    }
+    for (int c = 0; c < model_.col_count(); ++c) {
+        auto* column = Gtk::manage(new Gtk::TreeViewColumn());
+        auto* renderer = Gtk::manage(new Gtk::CellRendererText());
+        column->pack_start(*renderer, true);
+        column->add_attribute(renderer->property_text(), *columns_[static_cast<std::size_t>(c)]);
+        if (c < model_.fixed_cols()) renderer->property_cell_background() = TITLE_BACKGROUND;
+        column->set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
+        column->set_resizable(true);
+        column->signal_clicked().connect([this, c] {
+            if (!muted_) model_.click_title(c);
+        });
+        tree_.append_column(*column);
+    }
+}
+
+// A new store, filled before the tree sees it.
+void StringGridView::rebuild_store() {
+    store_ = Gtk::ListStore::create(*record_);
+    for (int r = header_rows(); r < model_.row_count(); ++r) {
+        Gtk::TreeModel::Row row = *store_->append();
+        for (int c = 0; c < model_.col_count(); ++c) {
+            row.set_value(*columns_[static_cast<std::size_t>(c)], Glib::ustring(model_.cell(c, r)));
+        }
+    }
+    tree_.set_model(store_);
+}
+
+// The same columns: rows are added or removed at the end and only the cells
+// that differ are written, so the scroll position stays.
+void StringGridView::update_cells() {
+    const int wanted = std::max(0, model_.row_count() - header_rows());
+    int have = static_cast<int>(store_->children().size());
+    if (std::abs(wanted - have) > 100) {
+        rebuild_store();
+        return;
+    }
+    for (; have < wanted; ++have) store_->append();
+    for (; have > wanted; --have) {
+        store_->erase(--store_->children().end());
+    }
+    int r = header_rows();
+    for (auto it = store_->children().begin(); it != store_->children().end(); ++it, ++r) {
+        Gtk::TreeModel::Row row = *it;
+        for (int c = 0; c < model_.col_count(); ++c) {
+            const auto& column = *columns_[static_cast<std::size_t>(c)];
+            const std::string& text = model_.cell(c, r);
+            if (row.get_value(column).raw() != text) row.set_value(column, Glib::ustring(text));
+        }
+    }
+}
+
+void StringGridView::apply_widths() {
+    const std::vector<Gtk::TreeViewColumn*> columns = tree_.get_columns();
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+        Gtk::TreeViewColumn* column = columns[static_cast<std::size_t>(c)];
+        column->set_fixed_width(std::max(1, model_.col_width(c)));
+        column->set_expand(model_.auto_fill_columns());
+    }
+}
+
+void StringGridView::show_current_row() {
+    auto selection = tree_.get_selection();
+    const int index = model_.row() - header_rows();
+    if (model_.row() < header_rows() || index >= static_cast<int>(store_->children().size())) {
+        selection->unselect_all();
+        return;
+    }
+    Gtk::TreeModel::Path path;
+    path.push_back(index);
+    selection->select(path);
+}
+
+bool StringGridView::on_button_press(GdkEventButton* event) {
+    if (muted_ || event->type != GDK_BUTTON_PRESS || event->button != 1) return false;
+    if (event->window != tree_.get_bin_window()->gobj()) return false;
+    Gtk::TreeModel::Path path;
+    Gtk::TreeViewColumn* column = nullptr;
+    int cell_x = 0, cell_y = 0;
+    if (!tree_.get_path_at_pos(static_cast<int>(event->x), static_cast<int>(event->y), path, column,
+                               cell_x, cell_y) ||
+        path.empty()) {
+        return false;
+    }
+    const std::vector<Gtk::TreeViewColumn*> columns = tree_.get_columns();
+    int col = 0;
+    while (col < static_cast<int>(columns.size()) &&
+           columns[static_cast<std::size_t>(col)] != column) {
+        ++col;
+    }
+    if (col >= static_cast<int>(columns.size())) col = 0;
+    model_.click_cell(path[0] + header_rows(), col);
+    return false;
+}
+
+bool StringGridView::on_focus_in(GdkEventFocus*) {
+    if (!muted_) model_.enter();
+    return false;
+}
+
+}  // namespace ui::gtk

@@ -1,0 +1,187 @@
+#include "ui/gtk/gtk_application.h"
+
+#include <gdkmm/cursor.h>
+#include <gdkmm/display.h>
+#include <glibmm/main.h>
+#include <glibmm/miscutils.h>
+#include <gtk/gtk.h>
+#include <gtkmm/filechooserdialog.h>
+#include <gtkmm/main.h>
+#include <gtkmm/messagedialog.h>
+#include <gtkmm/stock.h>
+
+#include <algorithm>
+#include <chrono>
+#include <clocale>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
+#include "ui/gtk/realize.h"
+
+namespace ui::gtk {
+
+namespace {
+
+// Gtk::Main may be made once per process; every GtkApplication shares it.
+void init_gtk(int& argc, char**& argv) {
+    static std::unique_ptr<Gtk::Main> main;
+    if (main) return;
+    if (!gtk_init_check(&argc, &argv)) {
+        throw std::runtime_error("Cannot open the display: is DISPLAY set to a running X server?");
+    }
+    main = std::make_unique<Gtk::Main>(argc, argv);
+    // GTK takes the user's locale for its own texts; numbers the program
+    // formats keep the decimal point whatever the locale says.
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+// Enough to drain a burst of events without spinning forever on a source that
+// keeps itself busy.
+constexpr int MAX_ITERATIONS_PER_PUMP = 100000;
+
+enum ErrorResponse { GO_ON = 1, END_PROGRAM = 2 };
+
+std::string absolute(const std::string& name) {
+    if (name.empty() || Glib::path_is_absolute(name)) return name;
+    return Glib::build_filename(Glib::get_current_dir(), name);
+}
+
+}  // namespace
+
+GtkApplication::GtkApplication(int& argc, char**& argv) {
+    init_gtk(argc, argv);
+}
+
+GtkApplication::GtkApplication() {
+    static char name[] = "kalvino";
+    static char* args[] = {name, nullptr};
+    int argc = 1;
+    char** argv = args;
+    init_gtk(argc, argv);
+}
+
+GtkApplication::~GtkApplication() {
+    idle_.disconnect();
+}
+
+void GtkApplication::process_messages() {
+    flush();
+    for (int i = 0; i < MAX_ITERATIONS_PER_PUMP && Gtk::Main::events_pending(); ++i) {
+        Gtk::Main::iteration(false);
+    }
+}
+
+void GtkApplication::sleep_ms(int ms) {
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+Gtk::Window* GtkApplication::dialog_parent() const {
+    Gtk::Window* parent = main_ ? gtk_window_of(*main_) : nullptr;
+    return parent && parent->get_visible() ? parent : nullptr;
+}
+
+void GtkApplication::message_box(const std::string& text) {
+    Gtk::MessageDialog dialog(text, false, Gtk::MESSAGE_INFO, Gtk::BUTTONS_OK, true);
+    if (Gtk::Window* parent = dialog_parent()) dialog.set_transient_for(*parent);
+    dialog.set_title(dialog_title_);
+    dialog.run();
+}
+
+ErrorChoice GtkApplication::error_dialog(const std::string& message) {
+    Gtk::MessageDialog dialog(message, false, Gtk::MESSAGE_ERROR, Gtk::BUTTONS_NONE, true);
+    if (Gtk::Window* parent = dialog_parent()) dialog.set_transient_for(*parent);
+    dialog.set_title(dialog_title_);
+    dialog.add_button("Pokračovat", GO_ON);
+    dialog.add_button("Ukončit program", END_PROGRAM);
+    dialog.set_default_response(GO_ON);
+    return dialog.run() == END_PROGRAM ? ErrorChoice::EndProgram : ErrorChoice::GoOn;
+}
+
+FileDialogResult GtkApplication::open_dialog(const FileDialogRequest& request) {
+    Gtk::FileChooserDialog dialog(request.title, Gtk::FILE_CHOOSER_ACTION_OPEN);
+    if (Gtk::Window* parent = dialog_parent()) dialog.set_transient_for(*parent);
+    dialog.add_button(Gtk::Stock::CANCEL, Gtk::RESPONSE_CANCEL);
+    dialog.add_button(Gtk::Stock::OPEN, Gtk::RESPONSE_OK);
+    if (!request.file_name.empty()) dialog.set_filename(absolute(request.file_name));
+    const bool accepted = dialog.run() == Gtk::RESPONSE_OK;
+    // The name follows the file selected in the dialog, also on cancel; with
+    // nothing selected the previous name stays.
+    std::string name = dialog.get_filename();
+    if (name.empty()) name = request.file_name;
+    return {accepted, name};
+}
+
+FileDialogResult GtkApplication::save_dialog(const FileDialogRequest& request) {
+    Gtk::FileChooserDialog dialog(request.title, Gtk::FILE_CHOOSER_ACTION_SAVE);
+    if (Gtk::Window* parent = dialog_parent()) dialog.set_transient_for(*parent);
+    dialog.add_button(Gtk::Stock::CANCEL, Gtk::RESPONSE_CANCEL);
+    dialog.add_button(Gtk::Stock::SAVE, Gtk::RESPONSE_OK);
+    dialog.set_do_overwrite_confirmation(false);
+    const std::string& preset = request.file_name;
+    if (preset.find('/') != std::string::npos) {
+        dialog.set_filename(absolute(preset));
+    } else {
+        dialog.set_current_folder(Glib::get_current_dir());
+        dialog.set_current_name(preset);
+    }
+    if (dialog.run() != Gtk::RESPONSE_OK) return {false, preset};
+    return {true, dialog.get_filename()};
+}
+
+void GtkApplication::terminate() {
+    terminated_ = true;
+    quit_loop();
+}
+
+void GtkApplication::run(Window& main_window) {
+    main_ = &main_window;
+    if (!terminated_) Gtk::Main::run();
+    flush();
+}
+
+void GtkApplication::quit_loop() {
+    if (Gtk::Main::level() > 0) Gtk::Main::quit();
+}
+
+void GtkApplication::defer(Deferred* view) {
+    if (std::find(dirty_.begin(), dirty_.end(), view) == dirty_.end()) dirty_.push_back(view);
+    if (!idle_.connected()) {
+        // Before GTK's own resize and redraw idles, so a frame shows the result.
+        idle_ = Glib::signal_idle().connect(
+            [this] {
+                flush();
+                return false;
+            },
+            Glib::PRIORITY_HIGH_IDLE);
+    }
+}
+
+void GtkApplication::cancel(Deferred* view) {
+    dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), view), dirty_.end());
+}
+
+void GtkApplication::flush() {
+    idle_.disconnect();
+    // A refresh may mark views again (it should not); those wait for the next pass.
+    std::vector<Deferred*> views;
+    views.swap(dirty_);
+    for (Deferred* v : views) v->refresh();
+}
+
+void GtkApplication::apply_cursor(Gtk::Window& window) const {
+    Glib::RefPtr<Gdk::Window> gdk_window = window.get_window();
+    if (!gdk_window) return;
+    if (cursor() == Cursor::Busy) {
+        gdk_window->set_cursor(Gdk::Cursor(Gdk::WATCH));
+    } else {
+        gdk_window->set_cursor();
+    }
+}
+
+void GtkApplication::cursor_changed() {
+    for (Gtk::Window* w : Gtk::Window::list_toplevels()) apply_cursor(*w);
+    if (auto display = Gdk::Display::get_default()) display->flush();
+}
+
+}  // namespace ui::gtk

@@ -1,0 +1,77 @@
+#pragma once
+// The application services on GTK 2: the event loop, cursors, modal dialogs,
+// and the coalesced refresh of views that are expensive to redraw.
+#include <sigc++/connection.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/application.h"
+#include "ui/window.h"
+
+namespace Gtk {
+class Window;
+}
+
+namespace ui::gtk {
+
+// A view whose widget is rebuilt from the model at most once per pass of the
+// event loop, however often the model changed meanwhile.
+class Deferred {
+  public:
+    virtual ~Deferred() = default;
+    virtual void refresh() = 0;
+};
+
+class GtkApplication : public Application {
+  public:
+    // Initialises GTK with the program's arguments. Throws std::runtime_error
+    // when no display can be opened.
+    GtkApplication(int& argc, char**& argv);
+    GtkApplication();
+    ~GtkApplication() override;
+    GtkApplication(const GtkApplication&) = delete;
+    GtkApplication& operator=(const GtkApplication&) = delete;
+
+    void process_messages() override;
+    void sleep_ms(int ms) override;
+    void message_box(const std::string& text) override;
+    FileDialogResult open_dialog(const FileDialogRequest& request) override;
+    FileDialogResult save_dialog(const FileDialogRequest& request) override;
+    ErrorChoice error_dialog(const std::string& message) override;
+    // Ends the event loop; run() returns once the running handler is done.
+    void terminate() override;
+    bool terminated() const { return terminated_; }
+
+    // Runs the event loop until the main window is closed or the program is
+    // terminated. The window must have been realized.
+    void run(Window& main_window);
+    bool is_main(const Window& window) const { return main_ == &window; }
+    // Ends the innermost run of the loop (the main window was closed).
+    void quit_loop();
+
+    // Title of message boxes and error dialogs.
+    void set_dialog_title(std::string title) { dialog_title_ = std::move(title); }
+
+    // Marks a view for refresh before the next redraw (or process_messages).
+    void defer(Deferred* view);
+    void cancel(Deferred* view);
+    // Refreshes every marked view now.
+    void flush();
+
+    // Shows the current cursor on a toplevel (called when one is realized).
+    void apply_cursor(Gtk::Window& window) const;
+
+  protected:
+    void cursor_changed() override;
+
+  private:
+    Gtk::Window* dialog_parent() const;
+    bool terminated_ = false;
+    const Window* main_ = nullptr;
+    std::string dialog_title_ = "Kalvino";
+    std::vector<Deferred*> dirty_;
+    sigc::connection idle_;
+};
+
+}  // namespace ui::gtk

@@ -1,0 +1,195 @@
+// Views of the controls with one widget each.
+#include <gtkmm/stock.h>
+
+#include <sstream>
+#include <stdexcept>
+
+#include "ui/gtk/views.h"
+
+namespace ui::gtk {
+
+LabelView::LabelView(Label& label, GtkApplication& app) : ControlView(label, app), model_(label) {
+    label_.set_alignment(0.0, 0.0);
+}
+
+// Labels size themselves to their text, as the layout's labels do.
+void LabelView::place() {
+    auto* fixed = dynamic_cast<Gtk::Fixed*>(label_.get_parent());
+    if (fixed) fixed->move(label_, model_.left(), model_.top());
+}
+
+void LabelView::update_state(Aspect aspect) {
+    if (aspect == Aspect::Text) label_.set_text(model_.caption());
+}
+
+ButtonView::ButtonView(Button& button, GtkApplication& app)
+    : ControlView(button, app), model_(button) {
+    button_.signal_clicked().connect([this] {
+        if (!muted_) model_.click();
+    });
+}
+
+void ButtonView::update_state(Aspect aspect) {
+    if (aspect == Aspect::Text) button_.set_label(model_.caption());
+}
+
+EditView::EditView(Edit& edit, GtkApplication& app) : ControlView(edit, app), model_(edit) {
+    entry_.signal_changed().connect(sigc::mem_fun(*this, &EditView::on_changed));
+}
+
+void EditView::update_state(Aspect aspect) {
+    if (aspect != Aspect::Text) return;
+    entry_.set_max_length(model_.max_length());
+    entry_.set_editable(!model_.read_only());
+    if (entry_.get_text().raw() != model_.text()) entry_.set_text(model_.text());
+}
+
+void EditView::on_changed() {
+    if (muted_) return;
+    model_.type(entry_.get_text().raw());
+    // The model may have refused or cut what was typed.
+    if (entry_.get_text().raw() != model_.text()) {
+        Mute mute(muted_);
+        entry_.set_text(model_.text());
+    }
+}
+
+MemoView::MemoView(Memo& memo, GtkApplication& app) : ControlView(memo, app), model_(memo) {
+    scroller_.set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_AUTOMATIC);
+    scroller_.set_shadow_type(Gtk::SHADOW_IN);
+    scroller_.add(text_);
+    text_.show();
+}
+
+MemoView::~MemoView() {
+    app().cancel(this);
+}
+
+void MemoView::update_state(Aspect aspect) {
+    if (aspect == Aspect::Text) app().defer(this);
+}
+
+void MemoView::refresh() {
+    Mute mute(muted_);
+    std::string all;
+    for (std::size_t i = 0; i < model_.lines().size(); ++i) {
+        if (i) all += '\n';
+        all += model_.lines()[i];
+    }
+    text_.set_editable(!model_.read_only());
+    text_.get_buffer()->set_text(all);
+}
+
+CheckBoxView::CheckBoxView(CheckBox& check, GtkApplication& app)
+    : ControlView(check, app), model_(check) {
+    check_.signal_toggled().connect(sigc::mem_fun(*this, &CheckBoxView::on_toggled));
+}
+
+void CheckBoxView::update_state(Aspect aspect) {
+    if (aspect == Aspect::Text) check_.set_label(model_.caption());
+    if (aspect == Aspect::Index && check_.get_active() != model_.checked()) {
+        check_.set_active(model_.checked());
+    }
+}
+
+void CheckBoxView::on_toggled() {
+    if (muted_) return;
+    model_.toggle();
+    if (check_.get_active() != model_.checked()) {
+        Mute mute(muted_);
+        check_.set_active(model_.checked());
+    }
+}
+
+RadioButtonView::RadioButtonView(RadioButton& radio, GtkApplication& app)
+    : ControlView(radio, app), model_(radio) {
+    radio_.set_group(group_view().group());
+    radio_.signal_toggled().connect(sigc::mem_fun(*this, &RadioButtonView::on_toggled));
+}
+
+RadioGroupView& RadioButtonView::group_view() {
+    auto* view = dynamic_cast<RadioGroupView*>(model_.group().view());
+    if (!view) throw std::logic_error("radio button " + model_.name() + " has no realized group");
+    return *view;
+}
+
+void RadioButtonView::update_state(Aspect aspect) {
+    if (aspect == Aspect::Text) radio_.set_label(model_.caption());
+    if (aspect != Aspect::Index) return;
+    if (model_.checked()) {
+        if (!radio_.get_active()) radio_.set_active(true);
+    } else if (radio_.get_active()) {
+        // GTK unchecks a radio button only by checking another one.
+        group_view().none().set_active(true);
+    }
+}
+
+// GTK reports both the button that lost the mark and the one that got it;
+// only the latter is the user's choice.
+void RadioButtonView::on_toggled() {
+    if (muted_ || !radio_.get_active()) return;
+    model_.choose();
+    if (!model_.checked()) update(Aspect::Index);
+}
+
+ProgressBarView::ProgressBarView(ProgressBar& bar, GtkApplication& app)
+    : ControlView(bar, app), model_(bar) {}
+
+void ProgressBarView::update_state(Aspect aspect) {
+    if (aspect != Aspect::Index && aspect != Aspect::Range) return;
+    const int span = model_.max() - model_.min();
+    const double fraction =
+        span > 0 ? static_cast<double>(model_.position() - model_.min()) / span : 0.0;
+    bar_.set_fraction(fraction);
+}
+
+ImageView::ImageView(Image& image, GtkApplication& app) : ControlView(image, app), model_(image) {
+    box_.add(image_);
+    image_.show();
+    box_.signal_button_press_event().connect(sigc::mem_fun(*this, &ImageView::on_button_press));
+    box_.signal_button_release_event().connect(sigc::mem_fun(*this, &ImageView::on_button_release));
+}
+
+namespace {
+
+Gtk::IconSize icon_size_for(int width, int height) {
+    const int side = std::min(width, height);
+    if (side >= 48) return Gtk::ICON_SIZE_DIALOG;
+    if (side >= 32) return Gtk::ICON_SIZE_DND;
+    if (side >= 24) return Gtk::ICON_SIZE_LARGE_TOOLBAR;
+    return Gtk::ICON_SIZE_BUTTON;
+}
+
+}  // namespace
+
+void ImageView::update_state(Aspect aspect) {
+    if (aspect != Aspect::Text) return;
+    if (model_.icon().empty()) {
+        image_.clear();
+    } else {
+        image_.set(Gtk::StockID(model_.icon()), icon_size_for(model_.width(), model_.height()));
+    }
+}
+
+// A click is a press and release of the first button; the second press of a
+// double click is the double click, and its release is no further click.
+bool ImageView::on_button_press(GdkEventButton* event) {
+    if (muted_ || event->button != 1) return false;
+    if (event->type == GDK_2BUTTON_PRESS) {
+        double_pressed_ = true;
+        model_.double_click();
+    }
+    return false;
+}
+
+bool ImageView::on_button_release(GdkEventButton* event) {
+    if (muted_ || event->button != 1) return false;
+    if (double_pressed_) {
+        double_pressed_ = false;
+    } else {
+        model_.click();
+    }
+    return false;
+}
+
+}  // namespace ui::gtk

@@ -1,0 +1,98 @@
+#include "ui/gtk/view.h"
+
+#include <gdkmm/color.h>
+#include <pangomm/fontdescription.h>
+
+#include <stdexcept>
+
+namespace ui::gtk {
+
+namespace {
+
+Gdk::Color to_gdk(uint32_t rgb) {
+    Gdk::Color c;
+    c.set_rgb(static_cast<gushort>(((rgb >> 16) & 0xFF) * 257),
+              static_cast<gushort>(((rgb >> 8) & 0xFF) * 257),
+              static_cast<gushort>((rgb & 0xFF) * 257));
+    return c;
+}
+
+ContainerView& parent_view(const Control& control) {
+    auto* view =
+        control.parent() ? dynamic_cast<ContainerView*>(control.parent()->view()) : nullptr;
+    if (!view) throw std::logic_error("control " + control.name() + " has no realized parent");
+    return *view;
+}
+
+// A size of 0 in the layout means "as big as the widget needs".
+int size_or_natural(int v) {
+    return v > 0 ? v : -1;
+}
+
+}  // namespace
+
+void ControlView::update(Aspect aspect) {
+    Mute mute(muted_);
+    switch (aspect) {
+        case Aspect::Bounds:
+            place();
+            break;
+        case Aspect::Enabled:
+            outer().set_sensitive(control_.enabled());
+            break;
+        case Aspect::Visible:
+            apply_visible();
+            break;
+        case Aspect::Hint:
+            apply_hint();
+            break;
+        case Aspect::Font:
+            apply_font();
+            break;
+        default:
+            update_state(aspect);
+            break;
+    }
+}
+
+void ControlView::attach() {
+    parent_view(control_).fixed().put(outer(), control_.left(), control_.top());
+}
+
+void ControlView::place() {
+    parent_view(control_).fixed().move(outer(), control_.left(), control_.top());
+    outer().set_size_request(size_or_natural(control_.width()), size_or_natural(control_.height()));
+}
+
+void ControlView::apply_visible() {
+    outer().set_visible(control_.visible());
+}
+
+void ControlView::sync_all() {
+    for (Aspect a : {Aspect::Bounds, Aspect::Enabled, Aspect::Hint, Aspect::Font, Aspect::Range,
+                     Aspect::Items, Aspect::Text, Aspect::Index, Aspect::Cells, Aspect::Visible}) {
+        update(a);
+    }
+}
+
+void ControlView::apply_hint() {
+    Gtk::Widget& w = input_widget();
+    if (control_.hint_shown() && !control_.hint().empty()) {
+        w.set_tooltip_text(control_.hint());
+    } else {
+        w.set_has_tooltip(false);
+    }
+}
+
+void ControlView::apply_font() {
+    Gtk::Widget* w = text_widget();
+    if (!w) return;
+    w->modify_fg(Gtk::STATE_NORMAL, to_gdk(control_.font_colour()));
+    // A partial description: what it leaves unset keeps the theme's value.
+    Pango::FontDescription font;
+    font.set_weight(control_.font_bold() ? Pango::WEIGHT_BOLD : Pango::WEIGHT_NORMAL);
+    if (control_.font_size() > 0) font.set_size(control_.font_size() * Pango::SCALE);
+    w->modify_font(font);
+}
+
+}  // namespace ui::gtk
