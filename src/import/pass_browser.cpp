@@ -1,0 +1,120 @@
+#include "import/pass_browser.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+#include "import/pass_rows.h"
+#include "store/files.h"
+#include "store/patterns.h"
+#include "store/text.h"
+
+namespace import {
+
+namespace {
+
+const char* const ALL_EMPLOYEES = "Všichni pracovníci (0)";
+const std::array<const char*, 4> ORDERS = {"Netřídit", "Datum", "Jméno", "Os.číslo"};
+// The grid column each order sorts by ("Netřídit" keeps file order).
+const std::array<int, 4> ORDER_COLUMNS = {-1, 1, 3, 2};
+
+}  // namespace
+
+PassBrowser::PassBrowser(forms::Context& ctx)
+    : ctx_(ctx),
+      periods_(ctx.form1.find<ui::ComboBox>("pruchodyboxobdobi")),
+      employees_(ctx.form1.find<ui::ComboBox>("pruchodyboxzam")),
+      order_(ctx.form1.find<ui::ComboBox>("pruchodyboxtrid")),
+      count_(ctx.form1.find<ui::Label>("pruchodypocet")),
+      grid_(ctx.form1.find<ui::StringGrid>("pruchodyGrid1")) {
+    ctx.form1.find<ui::TabSheet>("TabSheet5").on_show = [this] { TabSheet5Show(); };
+    for (ui::ComboBox* list : {&periods_, &employees_, &order_}) {
+        list->on_change = [this] { ukazpruchody(); };
+    }
+    auto& icon = ctx.form1.find<ui::Image>("Image5");
+    icon.on_click = [this] { Image5Click(); };
+    icon.on_double_click = [this] { Image5Click(); };
+}
+
+void PassBrowser::TabSheet5Show() {
+    periods_.clear();
+    employees_.clear();
+    order_.clear();
+    fill_periods();
+    fill_employees();
+    for (const char* item : ORDERS) order_.add_item(item);
+    order_.select(0);
+    ukazpruchody();
+}
+
+void PassBrowser::fill_periods() {
+    // Only names of the exact pass-file form: a user's "printer.txt" is no month.
+    const std::vector<std::string> names = store::search_pass_files();
+    std::vector<std::string> items;
+    for (const std::string& name : names) items.push_back(period_item(name));
+    // The list is sorted as text, so 2015/10 comes before 2015/9.
+    std::sort(items.begin(), items.end());
+    periods_.set_items(std::move(items));
+    periods_.select(static_cast<int>(names.size()) - 1);
+}
+
+void PassBrowser::fill_employees() {
+    employees_.add_item(ALL_EMPLOYEES);
+    employees_.select(0);
+    for (const store::TZAM& z : ctx_.state.ZAM) employees_.add_item(store::employee_item(z));
+}
+
+void PassBrowser::ukazpruchody() {
+    ctx_.app.set_cursor(ui::Cursor::Busy);
+    try {
+        grid_.set_row_count(1);
+        count_.set_caption("Nalezeno: 0");
+        list_passes();
+    } catch (...) {
+        // The listing keeps what it showed and reports nothing.
+    }
+    // Also after a failure: a listing that found no file must not leave the
+    // busy cursor on.
+    ctx_.app.set_cursor(ui::Cursor::Normal);
+}
+
+void PassBrowser::list_passes() {
+    uint64_t month = 0, year = 0;
+    const std::string file = pass_file_of_period(periods_.text(), month, year);
+    if (file.empty()) return;  // no period to list
+    const int64_t oscis = employee_of_item(employees_.text());
+
+    std::unordered_map<uint16_t, std::string> names;
+    for (const store::TZAM& z : ctx_.state.ZAM) names[z.OSCIS] = z.JMENO;  // the last slot wins
+
+    const std::vector<store::TPRUCHODY> passes = store::read_all<store::TPRUCHODY>(file);
+    std::vector<const store::TPRUCHODY*> listed;
+    for (const store::TPRUCHODY& p : passes) {
+        if (oscis == 0 || p.OSCIS == oscis) listed.push_back(&p);
+    }
+    const int n = static_cast<int>(listed.size());
+    grid_.set_row_count(n + 1);
+    for (int row = 1; row <= n; ++row) {
+        const store::TPRUCHODY& p = *listed[static_cast<std::size_t>(row - 1)];
+        grid_.set_cell(0, row, std::to_string(row));
+        grid_.set_cell(1, row, pass_time_text(p.DEN, month, year, p.CAS));
+        grid_.set_cell(2, row, std::to_string(p.OSCIS));
+        grid_.set_cell(3, row, pass_name_text(p, names));
+        grid_.set_cell(4, row, pass_code_text(p));
+    }
+    count_.set_caption("Nalezeno: " + std::to_string(n));
+
+    const int order = order_.item_index();
+    if (order > 0 && order < static_cast<int>(ORDERS.size())) {
+        grid_.sort_by_column(ORDER_COLUMNS[static_cast<std::size_t>(order)], false);
+    }
+}
+
+void PassBrowser::Image5Click() {
+    ctx_.app.message_box(std::string(" ") + "Web: " + PRODUCT_WEB + " " +
+                         "Pokud Vám funkce tohoto jednoduchého programu " +
+                         "přestávají stačit, pořiďte si plnohodnotný program " +
+                         "Tarvell na webu " + SIBLING_WEB + " ");
+}
+
+}  // namespace import

@@ -1,0 +1,34 @@
+#pragma once
+// The tab "Průchody": the stored passes of one month, for all employees or one,
+// in file order or sorted. It only reads.
+#include "forms/context.h"
+#include "ui/controls.h"
+
+namespace import {
+
+// The two web addresses of the about box.
+inline constexpr const char* PRODUCT_WEB = "www.vortemix.cz";
+inline constexpr const char* SIBLING_WEB = "www.tarvell.cz";
+
+class PassBrowser {
+  public:
+    explicit PassBrowser(forms::Context& ctx);
+
+    void TabSheet5Show();
+    void ukazpruchody();
+    void Image5Click();
+
+  private:
+    void fill_periods();
+    void fill_employees();
+    void list_passes();
+
+    forms::Context& ctx_;
+    ui::ComboBox& periods_;
+    ui::ComboBox& employees_;
+    ui::ComboBox& order_;
+    ui::Label& count_;
+    ui::StringGrid& grid_;
+};
+
+}  // namespace import

@@ -1,0 +1,66 @@
+#include "import/pass_rows.h"
+
+#include "import/field_split.h"
+#include "store/text.h"
+
+namespace import {
+
+namespace {
+
+// A leading "0" below 10, as the listing has always shown it.
+std::string padded(int64_t v) {
+    return (v < 10 ? "0" : "") + std::to_string(v);
+}
+
+}  // namespace
+
+std::string pass_time_text(uint16_t den, uint64_t month, uint64_t year, int32_t cas) {
+    const int64_t hours = cas / 3600;
+    const int64_t minutes = (cas - hours * 3600) / 60;
+    const int64_t seconds = cas - hours * 3600 - minutes * 60;
+    return padded(den) + "." + padded(static_cast<int64_t>(month)) + "." + std::to_string(year) +
+           " " + padded(hours) + ":" + padded(minutes) + ":" + padded(seconds);
+}
+
+std::string pass_name_text(const store::TPRUCHODY& p,
+                           const std::unordered_map<uint16_t, std::string>& names) {
+    if (const auto it = names.find(p.OSCIS); it != names.end()) return it->second;
+    return p.OSCIS == DELETED_EMPLOYEE ? "Vymazaný pracovník" : "Nezadaný pracovník";
+}
+
+std::string pass_code_text(const store::TPRUCHODY& p) {
+    if (p.OSCIS == DELETED_EMPLOYEE) return "Měl os.číslo: " + std::to_string(p.KODKL);
+    return std::to_string(p.KODKL);
+}
+
+std::string period_item(std::string_view name) {
+    const std::string_view rest = name.size() > 2 ? name.substr(2) : std::string_view{};
+    const std::size_t r = rest.find('r');
+    const std::string_view month = trim_view(rest.substr(0, r));
+    const std::string_view year =
+        r == std::string_view::npos ? std::string_view{} : trim_view(rest.substr(r + 1, 4));
+    return std::string(year) + "/" + std::string(month);
+}
+
+std::string pass_file_of_period(std::string_view item, uint64_t& month, uint64_t& year) {
+    month = year = 0;
+    const std::size_t slash = item.find('/');
+    if (slash == std::string_view::npos) return {};
+    const std::string year_text(trim_view(item.substr(0, slash)));
+    const std::string month_text = store::trim(store::utf8_copy(item.substr(slash + 1), 0, 4));
+    store::text_to_uint(year_text, year);
+    store::text_to_uint(month_text, month);
+    return "pr" + month_text + "r" + year_text;
+}
+
+int64_t employee_of_item(std::string_view item) {
+    const std::size_t open = item.find('(');
+    const std::string_view after = open == std::string_view::npos ? item : item.substr(open + 1);
+    const std::string inside = store::trim(store::utf8_copy(after, 0, 30));
+    const std::size_t close = inside.find(')');
+    int64_t oscis = 0;
+    if (close != std::string::npos) store::text_to_int(store::trim(inside.substr(0, close)), oscis);
+    return oscis;
+}
+
+}  // namespace import

@@ -1,0 +1,339 @@
+// Import runs through the import tab: counters, summaries, history records, the
+// memo echo, the progress bar, failures and the points where events run.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "import/import_tab.h"
+#include "import/run_texts.h"
+#include "tab_fixture.h"
+
+namespace {
+
+using import_testing::bytes_of;
+using store::TIMPORT;
+using store::TPRUCHODY;
+using store::TSEANCE;
+
+// A format-1 log line: personal number, date-time, a field, the code and two more.
+std::string log_line(int oscis, int day, int hour, int minute, int second = 0, int code = 0) {
+    char when[64];
+    std::snprintf(when, sizeof when, "2015-03-%02d %02d:%02d:%02d", day, hour, minute, second);
+    return std::to_string(oscis) + "\t" + when + "\t1\t" + std::to_string(code) + "\t0\t0";
+}
+
+std::string join(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += l + "\n";
+    return s;
+}
+
+class ImportRun : public import_testing::TabFixture, public ::testing::Test {
+  protected:
+    ImportRun() { state.ZAM = {{"Novák Jan", 7, ""}, {"Dvořák Petr", 12, ""}}; }
+
+    // Shows the tab, chooses the file in the dialog and starts the run.
+    void run(const std::string& name, const std::string& content) {
+        testing_support::write_text(name, content);
+        start(name);
+    }
+    void start(const std::string& name) {
+        if (pages().active_index() != 5) pages().choose_page(5);
+        app.open_answers.push_back({true, name});
+        find<ui::Button>("btnimportprochazet").click();
+        find<ui::Button>("btnimportstart").click();
+    }
+    std::vector<TIMPORT> history() { return store::read_all<TIMPORT>(store::FIMPORT); }
+    const std::vector<std::string>& memo() { return find<ui::Memo>("Memoimport").lines(); }
+
+    import::ImportTab tab{ctx};
+};
+
+TEST_F(ImportRun, ThreeExampleRuns) {
+    // 120 lines without fault.
+    std::vector<std::string> clean;
+    for (int i = 0; i < 120; ++i) clean.push_back(log_line(7, 1 + i / 4, 6 + (i % 4) * 3, 0));
+    run("a.dat", join(clean));
+    ASSERT_EQ(app.messages.size(), 1u);
+    EXPECT_EQ(app.messages[0], "Načteno 120 záznamů. Všech 120 úspěšně přidáno.");
+    EXPECT_EQ(memo().back(), app.messages[0]);
+    EXPECT_EQ(memo()[memo().size() - 2], " ");
+
+    // 120 lines: 5 of them stored already, 2 of unknown employees.
+    std::vector<std::string> second;
+    for (int i = 0; i < 5; ++i) second.push_back(clean[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 113; ++i) second.push_back(log_line(12, 1 + i / 4, 6 + (i % 4) * 3, 0));
+    second.push_back(log_line(99, 2, 8, 0));
+    second.push_back(log_line(98, 2, 8, 5));  // both are stored under 0
+    run("b.dat", join(second));
+    EXPECT_EQ(app.messages[1],
+              "Načteno 120 záznamů. Z toho vynechaných 5 duplicitních. Nově přidáno 115 záznamů. "
+              "Neznámých pracovníků 2.");
+
+    // 120 lines: 3 erroneous, 5 repeating earlier lines of the run.
+    std::vector<std::string> third;
+    for (int i = 0; i < 112; ++i) third.push_back(log_line(7, 11 + i / 8, 6 + i % 8, 30));
+    third.insert(third.begin() + 50, {"7\t2000-03-02 08:00:00\t1\t0\t0\t0", "", "x"});
+    for (int i = 0; i < 5; ++i) third.push_back(log_line(7, 11, 6 + i, 30, 30));  // within 59 s
+    run("c.dat", join(third));
+    EXPECT_EQ(app.messages[2], "Nalezeno 3 chybných záznamů! Korektních bylo 117. Duplicitních 5.");
+    const std::string t = "5.3.2024 7:4:9";
+    EXPECT_EQ(history(),
+              (std::vector<TIMPORT>{{t, "2015-03-01 06:00:00", "2015-03-30 15:00:00", 120},
+                                    {t, "2015-03-01 06:00:00", "2015-03-02 08:05:00", 120},
+                                    {t, "2015-03-11 06:30:00", "2015-03-11 10:30:30", 117}}));
+}
+
+TEST_F(ImportRun, HistoryRecordAndFirstAndLastPass) {
+    run("a.dat", join({log_line(7, 2, 8, 0), log_line(7, 2, 16, 0), "", "7"}));
+    clock.set({2024, 12, 31, 23, 59, 59});
+    run("b.dat", join({log_line(7, 3, 8, 0)}));
+    // The first line sets the first text whatever it holds; blank, short and
+    // TAB-less later lines leave the last one; POCET counts all but errors.
+    EXPECT_EQ(history(), (std::vector<TIMPORT>{
+                             {"5.3.2024 7:4:9", "2015-03-02 08:00:00", "2015-03-02 16:00:00", 2},
+                             {"31.12.2024 23:59:59", "2015-03-03 08:00:00", "nenalezen", 1}}));
+    const auto& grid = find<ui::StringGrid>("importGrid1");
+    ASSERT_EQ(grid.row_count(), 3);
+    EXPECT_EQ(std::vector<std::string>({grid.cell(0, 1), grid.cell(1, 1), grid.cell(2, 1),
+                                        grid.cell(3, 1), grid.cell(4, 1)}),
+              std::vector<std::string>(
+                  {"1", "31.12.2024 23:59:59", "2015-03-03 08:00:00", "nenalezen", "1"}));
+    EXPECT_EQ(grid.cell(0, 2), "2");
+    EXPECT_EQ(grid.cell(1, 2), "5.3.2024 7:4:9");
+}
+
+TEST_F(ImportRun, EdgeRuns) {
+    struct Row {
+        const char* what;
+        std::string content;
+        bool second_format;
+        std::string summary;
+        TIMPORT record;
+    };
+    const std::string t = "5.3.2024 7:4:9";
+    const std::vector<Row> rows = {
+        {"empty file",
+         "",
+         false,
+         "Načteno 0 záznamů. Všech 0 úspěšně přidáno.",
+         {t, "nenalezen", "nenalezen", 0}},
+        {"first line blank",
+         "\n" + log_line(7, 2, 8, 0) + "\n",
+         false,
+         "Nalezeno 1 chybných záznamů! Korektních bylo 1.",
+         {t, "", "2015-03-02 08:00:00", 1}},
+        {"an erroneous line still sets the last text",
+         log_line(7, 2, 8, 0) + "\n7\t2015-13-02 09:00:00\t1\t0\t0\t0",
+         false,
+         "Nalezeno 1 chybných záznamů! Korektních bylo 1.",
+         {t, "2015-03-02 08:00:00", "2015-13-02 09:00:00", 1}},
+        {"unknown and erroneous",
+         "99\t2015-13-02 09:00:00\t1\t0\t0\t0\n",
+         false,
+         "Nalezeno 1 chybných záznamů! Korektních bylo 0. Neznámých pracovníků 1.",
+         {t, "2015-13-02 09:00:00", "nenalezen", 0}},
+        {"header line only",
+         "No\tTMNo\tEnNo\tName\tGMNo\tMode\tDateTime\n",
+         true,
+         "Načteno 0 záznamů. Všech 0 úspěšně přidáno.",
+         {t, "nenalezen", "nenalezen", 0}},
+        {"CR LF and CR line ends",
+         log_line(7, 4, 8, 0) + "\r\n" + log_line(7, 4, 9, 0) + "\r" + log_line(7, 4, 10, 0),
+         false,
+         "Načteno 3 záznamů. Všech 3 úspěšně přidáno.",
+         {t, "2015-03-04 08:00:00", "2015-03-04 10:00:00", 3}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        store::create_with<TIMPORT>(store::FIMPORT, {});
+        for (const char* f : {"pr3r2015", "se7r2015"}) store::delete_file(f);
+        app.messages.clear();
+        pages().choose_page(0);
+        pages().choose_page(5);
+        find<ui::RadioButton>(r.second_format ? "termjarnu" : "termbexor").choose();
+        run("log.dat", r.content);
+        ASSERT_EQ(app.messages.size(), 1u);
+        EXPECT_EQ(app.messages[0], r.summary);
+        EXPECT_EQ(history(), std::vector<TIMPORT>{r.record});
+    }
+}
+
+TEST_F(ImportRun, EchoAndUnknownEmployeeLines) {
+    run("a.dat", join({log_line(7, 2, 8, 0), " " + log_line(99, 2, 8, 0) + " ", ""}));
+    EXPECT_EQ(memo(),
+              (std::vector<std::string>{
+                  "Importovaná data:", " ", log_line(7, 2, 8, 0), log_line(99, 2, 8, 0),
+                  "99 .. nezadané osobní číslo pracovníka.", "", " ",
+                  "Nalezeno 1 chybných záznamů! Korektních bylo 2. Neznámých pracovníků 1."}));
+    // The unknown employee's pass is stored under 0 and not paired.
+    EXPECT_EQ(testing_support::read_bytes("pr3r2015"),
+              bytes_of<TPRUCHODY>({{2, 7, 8 * 3600, 0}, {2, 0, 8 * 3600, 0}}));
+    EXPECT_FALSE(store::exists("se99r2015"));
+    EXPECT_FALSE(store::exists("se0r2015"));
+}
+
+TEST_F(ImportRun, MemoIsCutBackEveryTwoHundredLines) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 250; ++i) lines.push_back(log_line(7, 1 + i / 10, 8, i % 10));
+    run("a.dat", join(lines));
+    ASSERT_EQ(memo().size(), 1u + 51u + 2u);
+    EXPECT_EQ(memo()[0], "... Výpis zkrácen ...");
+    EXPECT_EQ(memo()[1], lines[199]);
+    EXPECT_EQ(memo()[51], lines[249]);
+    // Events ran after the count, at line 200 and before the history record.
+    EXPECT_EQ(app.process_calls, 3);
+    EXPECT_EQ(app.slept_ms, 200);
+}
+
+// The terminal type and the duplicate box are read for every line, so a change
+// made while events run acts on the lines after it.
+TEST_F(ImportRun, SettingsChangedWhileEventsRunActOnLaterLines) {
+    find<ui::RadioButton>("termovmo").choose();
+    std::vector<std::string> lines;
+    // 30 seconds apart: with the window every second line is a duplicate.
+    for (int i = 0; i < 300; ++i) lines.push_back(log_line(7, 2, 8, i / 2, (i % 2) * 30, 7));
+    app.queue_at(2, [this] {
+        find<ui::CheckBox>("impbezduplicit").toggle();
+        find<ui::RadioButton>("termarvin").choose();
+    });
+    run("a.dat", join(lines));
+    // Lines 1..199 with the window (99 duplicates), 200..300 without, code mapped.
+    EXPECT_EQ(app.messages[0],
+              "Načteno 300 záznamů. Z toho vynechaných 99 duplicitních. Nově přidáno 201 záznamů.");
+    const auto passes = store::read_all<TPRUCHODY>("pr3r2015");
+    ASSERT_EQ(passes.size(), 201u);
+    for (std::size_t i = 0; i < passes.size(); ++i) {
+        EXPECT_EQ(passes[i].KODKL, i < 100 ? 0 : 2) << i;
+    }
+    // The type written at the start of the run stays.
+    EXPECT_EQ(testing_support::read_text("terminal.def"), "termovmo\n\n\n");
+}
+
+// A handler running while events run (an employee deletion re-marks passes) writes
+// the pass file; the run's later duplicate tests see the file as it now is.
+TEST_F(ImportRun, PassFileChangedWhileEventsRunIsReadAnew) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 200; ++i) lines.push_back(log_line(7, 1 + i / 20, 8, i % 20));
+    const std::vector<std::string> once = lines;
+    lines.insert(lines.end(), once.begin(), once.end());
+    app.queue_at(2, [] {
+        store::update_in_place<TPRUCHODY>(
+            "pr3r2015",
+            [](TPRUCHODY& p) {
+                p.KODKL = p.OSCIS;
+                p.OSCIS = 65535;
+                return true;
+            },
+            false);
+    });
+    run("a.dat", join(lines));
+    // Lines 1..199 were re-marked before line 200 was read: only line 400 repeats
+    // a pass still stored under 7.
+    EXPECT_EQ(app.messages[0],
+              "Načteno 400 záznamů. Z toho vynechaných 1 duplicitních. Nově přidáno 399 záznamů.");
+}
+
+TEST_F(ImportRun, NightWorkMarkerIsReadAtTheStart) {
+    store::create_marker(store::FNOCNI);
+    run("a.dat", join({log_line(7, 5, 22, 0), log_line(7, 6, 6, 0, 0, 1)}));
+    EXPECT_EQ(testing_support::read_bytes("se7r2015"),
+              bytes_of<TSEANCE>({{5, 3, 22 * 60, 0, 1439, 0}, {6, 3, 1, 0, 6 * 60, 1}}));
+}
+
+TEST_F(ImportRun, ExchangeFileRun) {
+    testing_support::write_text("terminal.def", "termjarnu\n\n\n");
+    pages().choose_page(5);  // restores the type of "terminal.def"
+    find<ui::RadioButton>("TVQ").choose();
+    run("export.tvq", join({"# Export Kalvino - Tarvell ", "zam;8;Svoboda Petr;", "zam;7;Už je;",
+                            "se;8;2;3;2015;480;0;960;0", "pr;8;2;3;2015;28800;0",
+                            "pr;8;2;3;2015;28800;0", "# Export - Konec "}));
+    EXPECT_EQ(app.messages[0], "Nalezeno 2 chybných záznamů! Korektních bylo 5.");
+    EXPECT_EQ(history(), std::vector<TIMPORT>({{"5.3.2024 7:4:9", "Import dat", "z TVQ", 5}}));
+    EXPECT_EQ(testing_support::read_text("terminal.def"), "termjarnu\n\n\n");
+    EXPECT_EQ(state.ZAM.size(), 3u);
+    // Passes from an exchange file open no session.
+    EXPECT_EQ(testing_support::read_bytes("se8r2015"), bytes_of<TSEANCE>({{2, 3, 480, 0, 960, 0}}));
+
+    // An empty exchange file keeps "nenalezen".
+    run("empty.tvq", "");
+    EXPECT_EQ(history().back(), (TIMPORT{"5.3.2024 7:4:9", "nenalezen", "nenalezen", 0}));
+}
+
+TEST_F(ImportRun, TerminalTypeFileNamesTheCheckedType) {
+    find<ui::RadioButton>("termgavro").choose();
+    run("a.dat", "");
+    EXPECT_EQ(
+        testing_support::read_bytes("terminal.def"),
+        (std::vector<uint8_t>{'t', 'e', 'r', 'm', 'g', 'a', 'v', 'r', 'o', '\n', '\n', '\n'}));
+}
+
+TEST_F(ImportRun, EndStateAfterACompletedRun) {
+    run("a.dat", log_line(7, 2, 8, 0));
+    EXPECT_EQ(find<ui::Edit>("editimportsoubor").text(), "");
+    EXPECT_FALSE(find<ui::Button>("btnimportstart").enabled());
+    EXPECT_TRUE(find<ui::Button>("btnimportprochazet").enabled());
+    EXPECT_EQ(find<ui::Label>("labelimportbar").caption(), "Import dokončen.");
+    EXPECT_EQ(find<ui::ProgressBar>("ProgressBarimport").position(), 100);
+    EXPECT_EQ(app.cursor(), ui::Cursor::Normal);
+}
+
+TEST_F(ImportRun, EmptyFileNameStartsNothing) {
+    pages().choose_page(5);
+    find<ui::Button>("btnimportprochazet").click();  // cancelled, nothing selected
+    ASSERT_TRUE(find<ui::Button>("btnimportstart").enabled());
+    find<ui::Button>("btnimportstart").click();
+    EXPECT_FALSE(find<ui::Button>("btnimportstart").enabled());
+    EXPECT_TRUE(find<ui::Button>("btnimportprochazet").enabled());
+    EXPECT_FALSE(store::exists("terminal.def"));
+    EXPECT_TRUE(app.messages.empty());
+    EXPECT_TRUE(app.errors.empty());
+    EXPECT_TRUE(history().empty());
+}
+
+TEST_F(ImportRun, IoFailureEndsTheRunButKeepsTheTabUsable) {
+    start("missing.dat");
+    ASSERT_EQ(app.errors.size(), 1u);
+    EXPECT_NE(app.errors[0].find("File not found"), std::string::npos);
+    EXPECT_FALSE(find<ui::Button>("btnimportstart").enabled());
+    EXPECT_TRUE(find<ui::Button>("btnimportprochazet").enabled());
+    EXPECT_EQ(testing_support::read_text("terminal.def"), "termbexor\n\n\n");
+
+    // A failure in the middle keeps what was written before it: no summary, no history.
+    std::filesystem::create_directory("pr4r2015");
+    run("b.dat",
+        join({log_line(7, 2, 8, 0), "7\t2015-04-02 08:00:00\t1\t0\t0\t0", log_line(7, 2, 9, 0)}));
+    EXPECT_EQ(app.errors.size(), 2u);
+    EXPECT_TRUE(app.messages.empty());
+    EXPECT_TRUE(history().empty());
+    EXPECT_EQ(testing_support::read_bytes("pr3r2015"), bytes_of<TPRUCHODY>({{2, 7, 8 * 3600, 0}}));
+    EXPECT_TRUE(find<ui::Button>("btnimportprochazet").enabled());
+
+    // The tab stays usable without a restart.
+    run("c.dat", log_line(7, 3, 8, 0));
+    EXPECT_EQ(app.messages.size(), 1u);
+    EXPECT_EQ(history().size(), 1u);
+}
+
+TEST(RunTexts, ProgressAndTimeStamp) {
+    struct P {
+        int poc, maxpoc, position;
+    };
+    for (const P& p : std::vector<P>{{1, 8, 12},
+                                     {3, 8, 38},
+                                     {1, 200, 0},
+                                     {3, 200, 2},
+                                     {5, 200, 2},
+                                     {1, 3, 33},
+                                     {2, 3, 67},
+                                     {7, 7, 100},
+                                     {9, 7, 100},
+                                     {1, 0, 100}}) {
+        EXPECT_EQ(import::progress_position(p.poc, p.maxpoc), p.position)
+            << p.poc << "/" << p.maxpoc;
+    }
+    EXPECT_EQ(import::history_time_stamp({2024, 3, 5, 7, 4, 9}), "5.3.2024 7:4:9");
+    EXPECT_EQ(import::history_time_stamp({2024, 11, 15, 0, 0, 0}), "15.11.2024 0:0:0");
+}
+
+}  // namespace
