@@ -4,6 +4,7 @@
 #include <array>
 #include <unordered_map>
 
+#include "forms/unit1.h"
 #include "import/pass_rows.h"
 #include "store/files.h"
 #include "store/patterns.h"
@@ -104,14 +105,14 @@ void PassBrowser::list_passes() {
     }
     count_.set_caption("Nalezeno: " + std::to_string(n));
 
-    const int order = order_.item_index();
-    if (order > 0 && order < static_cast<int>(ORDERS.size())) {
-        grid_.sort_by_column(ORDER_COLUMNS[static_cast<std::size_t>(order)], false);
+    const std::string order = order_.text();
+    for (std::size_t i = 1; i < ORDERS.size(); ++i) {
+        if (order == ORDERS[i]) grid_.sort_by_column(ORDER_COLUMNS[i], false);
     }
 }
 
 void PassBrowser::Image5Click() {
-    ctx_.app.message_box(std::string(" ") + "Web: " + PRODUCT_WEB + " " +
+    ctx_.app.message_box(std::string(" ") + "Web: " + forms::WEB_ADDRESS + " " +
                          "Pokud Vám funkce tohoto jednoduchého programu " +
                          "přestávají stačit, pořiďte si plnohodnotný program " +
                          "Tarvell na webu " + SIBLING_WEB + " ");

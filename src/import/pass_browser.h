@@ -6,8 +6,7 @@
 
 namespace import {
 
-// The two web addresses of the about box.
-inline constexpr const char* PRODUCT_WEB = "www.vortemix.cz";
+// The sibling product's web address in the about box.
 inline constexpr const char* SIBLING_WEB = "www.tarvell.cz";
 
 class PassBrowser {
