@@ -1,0 +1,126 @@
+// The employees tab in the real main window on GTK: a new employee and an
+// edited one saved through real widget signals.
+#include <gtest/gtest.h>
+#include <gtkmm/button.h>
+#include <gtkmm/entry.h>
+#include <gtkmm/label.h>
+#include <gtkmm/main.h>
+#include <gtkmm/treeselection.h>
+#include <gtkmm/treeview.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "store/files.h"
+#include "store/patterns.h"
+#include "store/records.h"
+#include "support/temp_dir.h"
+#include "ui/gtk/gtk_application.h"
+#include "ui/gtk/realize.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+void on_watchdog(int) {
+    const char text[] = "employees GTK test hung, giving up\n";
+    (void)!write(2, text, sizeof text - 1);
+    _exit(3);
+}
+
+void pump() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+    do {
+        while (Gtk::Main::events_pending()) Gtk::Main::iteration(false);
+    } while (std::chrono::steady_clock::now() < until);
+}
+
+template <typename T>
+T& widget(ui::Window& w, const std::string& name) {
+    auto* g = dynamic_cast<T*>(ui::gtk::widget_of(w.find<ui::Control>(name)));
+    if (!g) throw std::logic_error("no widget of that kind for " + name);
+    return *g;
+}
+
+Strings shown_rows(Gtk::TreeView& tree) {
+    Strings out;
+    for (const auto& row : tree.get_model()->children()) {
+        Glib::ustring text;
+        row.get_value(0, text);
+        out.push_back(text.raw());
+    }
+    return out;
+}
+
+TEST(EmployeesGtk, SavesANewAndAnEditedEmployeeThroughTheWidgets) {
+    std::signal(SIGALRM, on_watchdog);
+    alarm(60);
+    testing_support::TempDir dir;
+    store::create_with<store::TZAM>(store::FPRACOVNICI,
+                                    {{"Zeman Petr", 2, "Sklad"}, {"Adam Eva", 1, ""}});
+    ui::FixedClock clock({2015, 3, 10, 9, 0, 0, 0});
+    ui::gtk::GtkApplication gui;
+    gui.set_clock(&clock);
+    app::MainWindow window(gui);
+    ui::Window& f1 = window.form1();
+    ui::gtk::realize(f1);
+    ui::gtk::realize(window.form2());
+    window.show();
+    pump();
+
+    auto& list = widget<Gtk::TreeView>(f1, "ListZam1");
+    EXPECT_EQ(shown_rows(list), (Strings{"Adam Eva", "Zeman Petr"}));
+    auto& name = widget<Gtk::Entry>(f1, "Editzamjmeno");
+    auto& number = widget<Gtk::Entry>(f1, "Editzamoscis");
+    auto& note = widget<Gtk::Entry>(f1, "Editzamodd");
+    auto& save = widget<Gtk::Button>(f1, "Btnzamuloz");
+    EXPECT_FALSE(name.is_sensitive());
+    EXPECT_FALSE(save.is_sensitive());
+
+    widget<Gtk::Button>(f1, "btnzamnovy").clicked();
+    pump();
+    EXPECT_EQ(number.get_text().raw(), "3");
+    EXPECT_EQ(widget<Gtk::Label>(f1, "Labeloscis").get_text().raw(), "3/3");
+    name.set_text("  Beneš (st.) Jiří ");
+    note.set_text("Dílna");
+    pump();
+    save.clicked();
+    pump();
+
+    EXPECT_EQ(
+        store::read_all<store::TZAM>(store::FPRACOVNICI),
+        (std::vector<store::TZAM>{
+            {"Adam Eva", 1, ""}, {"Zeman Petr", 2, "Sklad"}, {"Beneš Ist.I Jiří", 3, "Dílna"}}));
+    EXPECT_EQ(shown_rows(list), (Strings{"Adam Eva", "Beneš Ist.I Jiří", "Zeman Petr"}));
+    EXPECT_EQ(name.get_text().raw(), "");
+    EXPECT_FALSE(name.is_sensitive());
+    EXPECT_EQ(widget<Gtk::Label>(f1, "Labeloscis").get_text().raw(), "...");
+
+    // A row chosen in the list loads that employee; his note is changed.
+    Gtk::TreeModel::Path row;
+    row.push_back(2);
+    list.get_selection()->select(row);
+    pump();
+    EXPECT_EQ(name.get_text().raw(), "Zeman Petr");
+    EXPECT_FALSE(number.is_sensitive());
+    note.set_text("Expedice");
+    pump();
+    save.clicked();
+    pump();
+    EXPECT_EQ(store::read_all<store::TZAM>(store::FPRACOVNICI)[2],
+              (store::TZAM{"Zeman Petr", 2, "Expedice"}));
+
+    auto& gui_app = dynamic_cast<ui::gtk::GtkApplication&>(window.context().app);
+    EXPECT_FALSE(gui_app.terminated());
+    window.form1().hide();
+    pump();
+    alarm(0);
+}
+
+}  // namespace
