@@ -24,9 +24,15 @@ class Edit : public Control {
     void set_text(std::string text);
     // At most this many characters (not bytes) can be typed; 0 = no limit.
     int max_length() const { return max_length_; }
-    void set_max_length(int n) { max_length_ = n; }
+    void set_max_length(int n) {
+        max_length_ = n;
+        changed(Aspect::Text);
+    }
     bool read_only() const { return read_only_; }
-    void set_read_only(bool on) { read_only_ = on; }
+    void set_read_only(bool on) {
+        read_only_ = on;
+        changed(Aspect::Text);
+    }
     // User input: replaces the text with what was typed, cut to max_length
     // characters. Ignored while the edit is disabled or read-only.
     void type(const std::string& text);
@@ -46,7 +52,10 @@ class Memo : public Control {
     void clear();
     void append(std::string line);
     bool read_only() const { return read_only_; }
-    void set_read_only(bool on) { read_only_ = on; }
+    void set_read_only(bool on) {
+        read_only_ = on;
+        changed(Aspect::Text);
+    }
 
   private:
     std::vector<std::string> lines_;
@@ -187,10 +196,16 @@ class StringGrid : public Control {
     void set_col_width(int col, int width);
     // Columns stretched to fill the grid's width.
     bool auto_fill_columns() const { return auto_fill_; }
-    void set_auto_fill_columns(bool on) { auto_fill_ = on; }
+    void set_auto_fill_columns(bool on) {
+        auto_fill_ = on;
+        changed(Aspect::Cells);
+    }
     // Title clicks sort the data rows when this is on.
     bool title_sort() const { return title_sort_; }
-    void set_title_sort(bool on) { title_sort_ = on; }
+    void set_title_sort(bool on) {
+        title_sort_ = on;
+        changed(Aspect::Cells);
+    }
     int row() const { return row_; }  // current row, -1 when none
     int col() const { return col_; }
     void set_current(int col, int row);  // from code, raises nothing

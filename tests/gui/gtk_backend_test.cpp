@@ -7,9 +7,11 @@
 #include <gtkmm/buttonbox.h>
 #include <gtkmm/checkbutton.h>
 #include <gtkmm/comboboxtext.h>
+#include <gtkmm/entry.h>
 #include <gtkmm/main.h>
 #include <gtkmm/messagedialog.h>
 #include <gtkmm/notebook.h>
+#include <gtkmm/radiobutton.h>
 #include <gtkmm/treeselection.h>
 #include <gtkmm/treeview.h>
 #include <gtkmm/treeviewcolumn.h>
@@ -67,6 +69,10 @@ class GtkBackend : public ::testing::Test {
     ui::TabSheet& page0 = window.add<ui::TabSheet>(&pages, "Page0");
     ui::TabSheet& page1 = window.add<ui::TabSheet>(&pages, "Page1");
     ui::Label& label = window.add<ui::Label>(&page1, "Label");
+    ui::RadioGroup& radios = window.add<ui::RadioGroup>(nullptr, "Radios");
+    ui::RadioButton& radio_a = window.add<ui::RadioButton>(&radios, "RadioA");
+    ui::RadioButton& radio_b = window.add<ui::RadioButton>(&radios, "RadioB");
+    ui::Edit& edit = window.add<ui::Edit>(nullptr, "Edit");
     Strings log;
 
     void SetUp() override {
@@ -93,6 +99,12 @@ class GtkBackend : public ::testing::Test {
         page0.set_caption("První");
         page1.set_caption("Druhá");
         label.set_caption("Na druhé straně");
+        radios.set_bounds(8, 260, 150, 80);
+        radios.set_caption("Terminál");
+        radio_a.set_bounds(8, 4, 120, 20);
+        radio_b.set_bounds(8, 28, 120, 20);
+        edit.set_bounds(170, 260, 120, 25);
+        edit.set_max_length(3);
 
         button.on_click = logger("Button.click");
         combo.on_change = logger("Combo.change");
@@ -102,6 +114,8 @@ class GtkBackend : public ::testing::Test {
         pages.on_change = logger("Pages.change");
         page0.on_show = logger("Page0.show");
         page1.on_show = logger("Page1.show");
+        radio_a.on_change = logger("RadioA.change");
+        radio_b.on_change = logger("RadioB.change");
 
         ui::gtk::realize(window);
         window.show();
@@ -237,6 +251,33 @@ TEST_F(GtkBackend, UserChoicesThroughGtkReachTheModel) {
     widget<Gtk::TreeView>(list).get_selection()->select(second);
     EXPECT_EQ(list.item_index(), 1);
     EXPECT_EQ(log, (Strings{"Combo.change", "Check.change", "List.click"}));
+}
+
+TEST_F(GtkBackend, RadioButtonsAndEditFollowTheModel) {
+    auto& a = widget<Gtk::RadioButton>(radio_a);
+    auto& b = widget<Gtk::RadioButton>(radio_b);
+    // No button checked in the model: none is active on screen either.
+    EXPECT_FALSE(a.get_active());
+    EXPECT_FALSE(b.get_active());
+
+    b.set_active(true);  // as the user's click does
+    EXPECT_TRUE(radio_b.checked());
+    radio_a.set_checked(true);
+    EXPECT_TRUE(a.get_active());
+    EXPECT_FALSE(b.get_active());
+    radio_a.set_checked(false);
+    EXPECT_FALSE(a.get_active());
+    EXPECT_FALSE(b.get_active());
+    EXPECT_EQ(log, (Strings{"RadioB.change", "RadioA.change", "RadioB.change", "RadioA.change"}));
+
+    // Typed text reaches the model, within its limit of characters.
+    auto& entry = widget<Gtk::Entry>(edit);
+    entry.set_text("Žár");
+    EXPECT_EQ(edit.text(), "Žár");
+    edit.set_read_only(true);
+    entry.set_text("abc");
+    EXPECT_EQ(edit.text(), "Žár");
+    EXPECT_EQ(entry.get_text().raw(), "Žár");  // refused input is taken back
 }
 
 TEST_F(GtkBackend, HeaderClickSortsAndTheTreeShowsIt) {
