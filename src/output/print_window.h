@@ -1,0 +1,53 @@
+#pragma once
+// The print window Form2: the system's printers in a list and a button that
+// prints the report grid (print mode 1) or the statement grid (print mode 2)
+// of the main window.
+#include <memory>
+
+#include "forms/context.h"
+#include "ui/controls.h"
+#include "ui/print/printer.h"
+
+namespace output {
+
+constexpr int PRINT_REPORT = 1;
+constexpr int PRINT_STATEMENT = 2;
+
+class PrintWindow {
+  public:
+    // Prints on the system's printers through CUPS.
+    explicit PrintWindow(forms::Context& ctx);
+    // Prints on a printer it owns, or on one the caller keeps.
+    PrintWindow(forms::Context& ctx, std::unique_ptr<ui::print::Printer> printer);
+    PrintWindow(forms::Context& ctx, ui::print::Printer& printer);
+    ~PrintWindow();
+
+    // Hides the window.
+    void FormCreate();
+    // Shows the window, refills the printer list (nothing chosen) and makes the
+    // print button ready. Runs on every activation of the window.
+    void FormActivate();
+    // Prints in the current print mode on the chosen printer (or the default).
+    void TiskButton1Click();
+
+    // The report tab's print button: print mode 1.
+    void PrintBtnClick() { show_for(PRINT_REPORT); }
+    // The statement tab's print icon: print mode 2.
+    void vypistiskClick() { show_for(PRINT_STATEMENT); }
+    // Stores the print mode and opens the window.
+    void show_for(int mode);
+    int print_mode() const { return print_mode_; }
+
+  private:
+    void print_report();
+    void print_statement();
+
+    forms::Context& ctx_;
+    std::unique_ptr<ui::print::Printer> own_printer_;
+    ui::print::Printer& printer_;
+    ui::ListBox& TiskListBox1_;
+    ui::Button& TiskButton1_;
+    int print_mode_ = 0;
+};
+
+}  // namespace output

@@ -1,0 +1,203 @@
+#include "output/report_tab.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+
+#include "evaluation/statement_tab.h"
+#include "output/progress.h"
+#include "store/text.h"
+#include "ui/window.h"
+
+namespace output {
+
+namespace {
+
+constexpr int RUNNING = 1;
+constexpr int IDLE = 0;
+constexpr int YEARS = 8;
+
+void reset_totals(store::StatementTotals& t) {
+    t.SESTUZNANO = 0;
+    t.SESTFOND = 0;
+    t.SESTBALANC = 0;
+    t.SESTPRESTAVEK = 0;
+    t.SESTPRACDNI = 0;
+    t.SESTABSENCI = 0;
+    t.SESTVIKEND = 0;
+    t.SESTNOCNI = 0;
+}
+
+// Grand totals are 32-bit and wrap like the totals they add up.
+void add_to(int32_t& sum, int32_t value) {
+    sum = static_cast<int32_t>(static_cast<uint32_t>(sum) + static_cast<uint32_t>(value));
+}
+
+}  // namespace
+
+std::string balance_text(int64_t minutes) {
+    return minutes < 0 ? "-" + store::duration_text(-minutes) : store::duration_text(minutes);
+}
+
+std::string report_summary_text(int32_t worked, int32_t fund, int32_t balance) {
+    return "Celkem odpracovali: " + store::duration_text(worked) +
+           ", Fond: " + store::duration_text(fund) + ", Balanc: " + balance_text(balance);
+}
+
+std::string report_summary2_text(int32_t weekend, int32_t night) {
+    std::string text;
+    if (weekend > 0) text += "Víkend: " + store::duration_text(weekend);
+    if (night > 0) {
+        if (weekend > 0) text += ", ";
+        text += "Noční: " + store::duration_text(night);
+    }
+    return text;
+}
+
+ReportTab::ReportTab(forms::Context& ctx, evaluation::StatementTab& statement)
+    : ctx_(ctx),
+      statement_(statement),
+      sestboxmes_(ctx.form1.find<ui::ComboBox>("sestboxmes")),
+      sestboxrok_(ctx.form1.find<ui::ComboBox>("sestboxrok")),
+      sestavastart_(ctx.form1.find<ui::Button>("sestavastart")),
+      sestavasumar_(ctx.form1.find<ui::Label>("sestavasumar")),
+      sestavasumar2_(ctx.form1.find<ui::Label>("sestavasumar2")),
+      sestavaProgressBar_(ctx.form1.find<ui::ProgressBar>("sestavaProgressBar")),
+      sestexportcsv_(ctx.form1.find<ui::Image>("sestexportcsv")),
+      PrintBtn_(ctx.form1.find<ui::Button>("PrintBtn")),
+      sestGrid_(ctx.form1.find<ui::StringGrid>("sestGrid")),
+      prohlboxzam_(ctx.form1.find<ui::ComboBox>("prohlboxzam")),
+      prohlboxmes_(ctx.form1.find<ui::ComboBox>("prohlboxmes")),
+      prohlboxrok_(ctx.form1.find<ui::ComboBox>("prohlboxrok")) {
+    ctx.form1.find<ui::TabSheet>("TabSheet8").on_show = [this] { TabSheet8Show(); };
+    sestavastart_.on_click = [this] { sestavastartClick(); };
+    sestboxmes_.on_change = [this] { sestavastartClick(); };
+    sestboxrok_.on_change = [this] { sestavastartClick(); };
+}
+
+void ReportTab::set_icons_visible(bool on) {
+    sestexportcsv_.set_visible(on);
+    PrintBtn_.set_visible(on);
+}
+
+void ReportTab::TabSheet8Show() {
+    sestboxmes_.clear();
+    sestboxrok_.clear();
+    sestavaProgressBar_.set_position(0);
+    sestavaProgressBar_.set_visible(false);
+    set_icons_visible(false);
+
+    const ui::DateTime today = ctx_.app.clock().today();
+    for (int m = 1; m <= 12; ++m) sestboxmes_.add_item(store::two_digits(m));
+    sestboxmes_.select(today.month - 1);
+    for (int i = 0; i < YEARS; ++i) sestboxrok_.add_item(std::to_string(today.year + 1 - i));
+    sestboxrok_.select(1);
+
+    const store::State& s = ctx_.state;
+    if (s.VYBRANYZAM != -1) {
+        sestboxrok_.select(s.VYBRANYROK);
+        sestboxmes_.select(s.VYBRANYMES);
+    }
+
+    sestGrid_.set_row_count(1);
+    sestavasumar_.set_caption("Tlačítkem Zobraz spustíte výpočet.");
+    sestavasumar2_.set_caption("");
+
+    ctx_.app.process_messages();
+    statement_.TabSheet2Show();
+}
+
+void ReportTab::sestavastartClick() {
+    if (sestavastart_.tag() == IDLE) {
+        sestavastart_.set_tag(RUNNING);
+        sestavastart_.set_caption("Stop");
+        set_icons_visible(false);
+        zobrazsestavu();
+        set_icons_visible(true);
+        sestavastart_.set_caption(sestavastart_.tag() == RUNNING ? "Zobraz" : "Stopnuto");
+        sestavastart_.set_tag(IDLE);
+    } else {
+        // Entered again while running: the loop notices before its next employee.
+        sestavastart_.set_tag(IDLE);
+        sestavastart_.set_caption("Zastavuji");
+        set_icons_visible(false);
+    }
+}
+
+void ReportTab::zobrazsestavu() {
+    try {
+        ctx_.app.set_cursor(ui::Cursor::Busy);
+        sestGrid_.set_row_count(1);
+        reset_totals(ctx_.state.totals);
+        GrandTotals sums;
+
+        prohlboxrok_.select(sestboxrok_.item_index());
+        prohlboxmes_.select(sestboxmes_.item_index());
+
+        sestavasumar_.set_caption("Probíhá výpočet...");
+        sestavasumar2_.set_caption("");
+        sestavaProgressBar_.set_position(0);
+        sestavaProgressBar_.set_visible(true);
+
+        // The count is taken once; employees deleted meanwhile leave empty rows.
+        const int count = ctx_.state.POCZAM();
+        for (int i = 1; i <= count; ++i) {
+            if (sestavastart_.tag() != RUNNING) continue;
+            evaluate_employee(i, count, sums);
+        }
+
+        show_summary(sums);
+        ctx_.app.set_cursor(ui::Cursor::Normal);
+    } catch (...) {
+        // The report discards its failures; the rows filled so far stay.
+    }
+    ctx_.app.set_cursor(ui::Cursor::Normal);
+    ctx_.state.VYBRANYZAM = 0;
+}
+
+void ReportTab::evaluate_employee(int i, int count, GrandTotals& sums) {
+    store::StatementTotals& t = ctx_.state.totals;
+    reset_totals(t);
+    sestavaProgressBar_.set_position(progress_position(i, count));
+    // A stop seen here still lets this employee complete.
+    ctx_.app.process_messages();
+    prohlboxzam_.select(i - 1);
+    statement_.zobrazvypis();
+
+    add_to(sums.SUMFOND, t.SESTFOND);
+    add_to(sums.SUMBALANC, t.SESTBALANC);
+    add_to(sums.SUMODPRAC, t.SESTUZNANO);
+    add_to(sums.SUMVIKEND, t.SESTVIKEND);
+    add_to(sums.SUMNOCNI, t.SESTNOCNI);
+
+    sestGrid_.set_row_count(i + 1);
+    fill_row(i);
+}
+
+void ReportTab::fill_row(int i) {
+    const store::State& s = ctx_.state;
+    const store::StatementTotals& t = s.totals;
+    const auto slot = static_cast<std::size_t>(i - 1);
+    const std::string name = slot < s.ZAM.size() ? store::employee_item(s.ZAM[slot]) : "";
+    const std::string cells[] = {name,
+                                 store::duration_text(t.SESTUZNANO),
+                                 balance_text(t.SESTBALANC),
+                                 store::duration_text(t.SESTFOND),
+                                 std::to_string(t.SESTPRESTAVEK),
+                                 std::to_string(t.SESTPRACDNI),
+                                 std::to_string(t.SESTABSENCI),
+                                 store::duration_text(t.SESTVIKEND),
+                                 store::duration_text(t.SESTNOCNI)};
+    const int cols = std::min<int>(sestGrid_.col_count(), std::size(cells));
+    for (int c = 0; c < cols; ++c) sestGrid_.set_cell(c, i, cells[c]);
+}
+
+void ReportTab::show_summary(const GrandTotals& sums) {
+    const std::string summary = report_summary_text(sums.SUMODPRAC, sums.SUMFOND, sums.SUMBALANC);
+    sestavaProgressBar_.set_visible(false);
+    sestavasumar_.set_caption(summary);
+    sestavasumar2_.set_caption(report_summary2_text(sums.SUMVIKEND, sums.SUMNOCNI));
+    sestavasumar2_.set_font(ui::colour::purple);
+}
+
+}  // namespace output

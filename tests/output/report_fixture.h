@@ -1,0 +1,101 @@
+#pragma once
+// Both windows' layouts with the statement tab, the report tab and the print
+// window wired, on the headless application, in a fresh working directory,
+// with a fixed clock (10 April 2015) and a recording printer. The memory tables
+// are as the start-up leaves them: a Monday-to-Friday norm of 8 hours, no
+// holidays, nothing remembered, an empty absence file on disk.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "evaluation/statement_tab.h"
+#include "forms/context.h"
+#include "forms/unit1.h"
+#include "forms/unit2.h"
+#include "output/print_window.h"
+#include "output/report_tab.h"
+#include "store/files.h"
+#include "store/patterns.h"
+#include "store/state.h"
+#include "support/temp_dir.h"
+#include "ui/clock.h"
+#include "ui/headless_application.h"
+#include "ui/print/recording_printer.h"
+#include "ui/window.h"
+
+namespace output_test {
+
+inline std::array<store::TNORMA, 7> office_week() {
+    std::array<store::TNORMA, 7> week{};
+    for (uint16_t d = 1; d <= 7; ++d) {
+        week[d - 1] =
+            d <= 5 ? store::TNORMA{d, 6, 0, 18, 0, 8, 0} : store::TNORMA{d, 0, 0, 0, 0, 0, 0};
+    }
+    return week;
+}
+
+struct ReportFixture {
+    explicit ReportFixture(int employees = 0) : clock({2015, 4, 10, 9, 30, 0, 0}) {
+        app.set_clock(&clock);
+        forms::build_unit1(form1);
+        forms::build_unit2(form2);
+        state.NORMA = office_week();
+        for (int i = 1; i <= employees; ++i) {
+            state.ZAM.push_back({"Zaměstnanec " + std::to_string(i), static_cast<uint16_t>(i), ""});
+        }
+        state.VYBRANYZAM = state.VYBRANYMES = state.VYBRANYROK = -1;
+        store::create_with<store::TABSENCE>(store::FABSENCE, {});
+        statement = std::make_unique<evaluation::StatementTab>(ctx);
+        report = std::make_unique<output::ReportTab>(ctx, *statement);
+        print = std::make_unique<output::PrintWindow>(ctx, printer);
+    }
+
+    template <typename T>
+    T& get(const std::string& name) {
+        return form1.find<T>(name);
+    }
+    ui::ComboBox& months() { return get<ui::ComboBox>("sestboxmes"); }
+    ui::ComboBox& years() { return get<ui::ComboBox>("sestboxrok"); }
+    ui::Button& start() { return get<ui::Button>("sestavastart"); }
+    ui::Label& summary() { return get<ui::Label>("sestavasumar"); }
+    ui::Label& summary2() { return get<ui::Label>("sestavasumar2"); }
+    ui::ProgressBar& progress() { return get<ui::ProgressBar>("sestavaProgressBar"); }
+    ui::Image& csv_icon() { return get<ui::Image>("sestexportcsv"); }
+    ui::Button& print_button() { return get<ui::Button>("PrintBtn"); }
+    ui::StringGrid& grid() { return get<ui::StringGrid>("sestGrid"); }
+    ui::ListBox& printer_list() { return form2.find<ui::ListBox>("TiskListBox1"); }
+    ui::Button& print_start() { return form2.find<ui::Button>("TiskButton1"); }
+
+    // Shows the report tab as the user does.
+    void show_report_tab() {
+        form1.show();
+        get<ui::PageControl>("PageControl1").choose_page(7);
+    }
+    // The report tab shown and its period chosen: 03 / 2015 starts the run.
+    void run_march_2015() {
+        show_report_tab();
+        years().select(1);
+        months().choose(2);
+    }
+
+    std::vector<std::string> row(int r) {
+        std::vector<std::string> out;
+        for (int c = 0; c < grid().col_count(); ++c) out.push_back(grid().cell(c, r));
+        return out;
+    }
+    int data_rows() { return grid().row_count() - 1; }
+
+    testing_support::TempDir dir;
+    ui::FixedClock clock;
+    ui::HeadlessApplication app;
+    ui::Window form1{app, "Form1"};
+    ui::Window form2{app, "Form2"};
+    store::State state;
+    forms::Context ctx{app, form1, form2, state};
+    ui::print::RecordingPrinter printer{{"Kancelář", "PDF"}, "Kancelář"};
+    std::unique_ptr<evaluation::StatementTab> statement;
+    std::unique_ptr<output::ReportTab> report;
+    std::unique_ptr<output::PrintWindow> print;
+};
+
+}  // namespace output_test
