@@ -2,7 +2,9 @@
 
 namespace app {
 
-store::TZAM sample_employee() { return {"Pokusný Uživatel", 1, "Testovací odd."}; }
+store::TZAM sample_employee() {
+    return {"Pokusný Uživatel", 1, "Testovací odd."};
+}
 
 std::vector<store::TSVATEK> default_holidays() {
     const std::string easter_monday = "Velikonoční pondělí";
@@ -56,13 +58,9 @@ std::array<store::TNORMA, 7> default_norm() {
     std::array<store::TNORMA, 7> norm{};
     for (uint16_t d = 1; d <= 7; ++d) {
         bool workday = d <= 5;
-        norm[d - 1] = {d,
-                       static_cast<uint16_t>(workday ? 6 : 0),
-                       0,
-                       static_cast<uint16_t>(workday ? 18 : 0),
-                       0,
-                       static_cast<uint16_t>(workday ? 8 : 0),
-                       0};
+        norm[d - 1] = {
+            d, static_cast<uint16_t>(workday ? 6 : 0), 0, static_cast<uint16_t>(workday ? 18 : 0),
+            0, static_cast<uint16_t>(workday ? 8 : 0), 0};
     }
     return norm;
 }

@@ -87,7 +87,8 @@ void MainWindow::FormCreate() {
     const std::string pass_file = pass_file_name(today.month, today.year);
     if (!exists(pass_file)) create_with<TPRUCHODY>(pass_file, {});
 
-    if (!exists(FABSENCE)) create_with<TABSENCE>(FABSENCE, {sample_absence(today.month, today.year)});
+    if (!exists(FABSENCE))
+        create_with<TABSENCE>(FABSENCE, {sample_absence(today.month, today.year)});
 
     form1_.find<ui::PageControl>("PageControl1").set_active(0);
     app_.set_cursor(ui::Cursor::Normal);

@@ -13,7 +13,7 @@ namespace app {
 struct Tabs;
 
 class MainWindow {
-public:
+  public:
     // Creates Form1 (its create event runs here, inside the handler guard), then
     // the hidden print window Form2.
     explicit MainWindow(ui::Application& app);
@@ -32,7 +32,7 @@ public:
     void FormResize();
     void PageControl1Change();
 
-private:
+  private:
     ui::Application& app_;
     ui::Window form1_;
     ui::Window form2_;

@@ -78,8 +78,8 @@ TEST(Startup, EmptyDirectoryGetsTheSixFilesWithTheirDefaults) {
 
 // Each file present beforehand is kept as it is; only the missing ones are made.
 TEST(Startup, ExistingFilesAreNeverReplaced) {
-    const std::vector<std::string> files = {"pracovnici", "svatky", "norma", "import", "pr3r2015",
-                                            "nepritomnosti"};
+    const std::vector<std::string> files = {"pracovnici", "svatky",   "norma",
+                                            "import",     "pr3r2015", "nepritomnosti"};
     for (unsigned mask = 0; mask < (1u << files.size()); ++mask) {
         MainWindowFixture f;
         std::map<std::string, std::vector<uint8_t>> before;

@@ -1,0 +1,103 @@
+// The program binary, started in an empty directory under Xvfb, found by its
+// caption with xdotool and closed the way a window manager closes it.
+#include <X11/Xlib.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <thread>
+
+#include "forms/unit1.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string run(const std::string& command) {
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return out;
+    char buf[512];
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    pclose(p);
+    return out;
+}
+
+// The program's window with the main caption, or 0.
+unsigned long find_main_window(pid_t pid) {
+    std::istringstream ids(
+        run("timeout 10 xdotool search --pid " + std::to_string(pid) + " 2>/dev/null"));
+    for (unsigned long id; ids >> id;) {
+        std::string name =
+            run("timeout 10 xdotool getwindowname " + std::to_string(id) + " 2>/dev/null");
+        if (!name.empty() && name.back() == '\n') name.pop_back();
+        if (name == forms::MAIN_CAPTION) return id;
+    }
+    return 0;
+}
+
+void send_delete_window(unsigned long id) {
+    Display* d = XOpenDisplay(nullptr);
+    ASSERT_NE(d, nullptr);
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = id;
+    ev.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    ev.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, id, False, NoEventMask, &ev);
+    XFlush(d);
+    XCloseDisplay(d);
+}
+
+TEST(Program, StartsInAnEmptyDirectoryAndClosesCleanly) {
+    testing_support::TempDir dir;
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        execl(KALVINO_BINARY, KALVINO_BINARY, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    unsigned long id = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!id && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        id = find_main_window(pid);
+    }
+    if (!id) kill(pid, SIGKILL);
+    ASSERT_NE(id, 0u) << "no window with the main caption";
+
+    for (const char* name : {"pracovnici", "svatky", "norma", "import", "nepritomnosti"}) {
+        EXPECT_TRUE(fs::is_regular_file(name)) << name;
+    }
+    EXPECT_EQ(fs::file_size("pracovnici"), 66u);
+    EXPECT_EQ(fs::file_size("svatky"), 1804u);
+    EXPECT_EQ(fs::file_size("norma"), 98u);
+    EXPECT_EQ(fs::file_size("nepritomnosti"), 16u);
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 6);
+
+    send_delete_window(id);
+    int status = 0;
+    pid_t done = 0;
+    const auto stop = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while ((done = waitpid(pid, &status, WNOHANG)) == 0 &&
+           std::chrono::steady_clock::now() < stop) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (done == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        FAIL() << "the program did not end when its window was closed";
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
