@@ -114,6 +114,7 @@ TEST(StatementTab, ReportDrivesTheTab) {
     EXPECT_EQ(f.state.VYBRANYZAM, 1);
     EXPECT_EQ(f.state.VYBRANYMES, 2);
     EXPECT_EQ(f.grid().cell(6, f.row_of("03.03.2015")), "11:00");
+    EXPECT_EQ(f.app.process_calls, 0);  // a run lets no pending event through
 
     // A failed run keeps the minute totals.
     std::filesystem::remove(store::FABSENCE);
