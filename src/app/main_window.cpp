@@ -38,13 +38,13 @@ constexpr int MIN_HEIGHT = 571;
 
 }  // namespace
 
-MainWindow::MainWindow(ui::Application& app)
+MainWindow::MainWindow(ui::Application& app, ui::print::Printer* printer)
     : app_(app), form1_(app, "Form1"), form2_(app, "Form2"), ctx_{app, form1_, form2_, state_} {
     forms::build_unit1(form1_);
     form1_.on_resize = [this] { FormResize(); };
     form1_.find<ui::PageControl>("PageControl1").on_change = [this] { PageControl1Change(); };
     forms::build_unit2(form2_);
-    tabs_ = std::make_unique<Tabs>(ctx_);
+    tabs_ = std::make_unique<Tabs>(ctx_, printer);
     app_.guard([this] { FormCreate(); });
 }
 

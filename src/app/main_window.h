@@ -8,6 +8,10 @@
 #include "ui/application.h"
 #include "ui/window.h"
 
+namespace ui::print {
+class Printer;
+}
+
 namespace app {
 
 struct Tabs;
@@ -15,8 +19,9 @@ struct Tabs;
 class MainWindow {
   public:
     // Creates Form1 (its create event runs here, inside the handler guard), then
-    // the hidden print window Form2.
-    explicit MainWindow(ui::Application& app);
+    // the hidden print window Form2, which prints on `printer` when given (tests)
+    // or on the system's printers.
+    explicit MainWindow(ui::Application& app, ui::print::Printer* printer = nullptr);
     ~MainWindow();
 
     // Shows the main window: the active page's show handler runs.

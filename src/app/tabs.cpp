@@ -1,10 +1,31 @@
 #include "app/tabs.h"
 
+#include "evaluation/statement_tab.h"
+#include "import/import_tab.h"
+#include "import/pass_browser.h"
 #include "masterdata/employees_tab.h"
+#include "output/print_window.h"
+#include "output/report_tab.h"
 
 namespace app {
 
-Tabs::Tabs(forms::Context& ctx) : employees(std::make_unique<masterdata::EmployeesTab>(ctx)) {}
+namespace {
+
+std::unique_ptr<output::PrintWindow> make_print_window(forms::Context& ctx,
+                                                       ui::print::Printer* printer) {
+    if (printer) return std::make_unique<output::PrintWindow>(ctx, *printer);
+    return std::make_unique<output::PrintWindow>(ctx);
+}
+
+}  // namespace
+
+Tabs::Tabs(forms::Context& ctx, ui::print::Printer* printer)
+    : employees(std::make_unique<masterdata::EmployeesTab>(ctx)),
+      statement(std::make_unique<evaluation::StatementTab>(ctx)),
+      passes(std::make_unique<import::PassBrowser>(ctx)),
+      import(std::make_unique<import::ImportTab>(ctx)),
+      report(std::make_unique<output::ReportTab>(ctx, *statement)),
+      print(make_print_window(ctx, printer)) {}
 
 Tabs::~Tabs() = default;
 

@@ -7,13 +7,33 @@
 namespace masterdata {
 class EmployeesTab;
 }
+namespace evaluation {
+class StatementTab;
+}
+namespace import {
+class ImportTab;
+class PassBrowser;
+}  // namespace import
+namespace output {
+class ReportTab;
+class PrintWindow;
+}  // namespace output
+namespace ui::print {
+class Printer;
+}
 
 namespace app {
 
 struct Tabs {
-    explicit Tabs(forms::Context& ctx);
+    // Prints on `printer` when given, else on the system's printers.
+    Tabs(forms::Context& ctx, ui::print::Printer* printer);
     ~Tabs();
     std::unique_ptr<masterdata::EmployeesTab> employees;
+    std::unique_ptr<evaluation::StatementTab> statement;
+    std::unique_ptr<import::PassBrowser> passes;
+    std::unique_ptr<import::ImportTab> import;
+    std::unique_ptr<output::ReportTab> report;
+    std::unique_ptr<output::PrintWindow> print;
 };
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "support/temp_dir.h"
 #include "ui/clock.h"
 #include "ui/headless_application.h"
+#include "ui/print/recording_printer.h"
 
 namespace testing_support {
 
@@ -15,13 +16,14 @@ struct MainWindowFixture {
         app.set_clock(&clock);
     }
     app::MainWindow& open() {
-        window = std::make_unique<app::MainWindow>(app);
+        window = std::make_unique<app::MainWindow>(app, &printer);
         window->show();
         return *window;
     }
     TempDir dir;
     ui::FixedClock clock;
     ui::HeadlessApplication app;
+    ui::print::RecordingPrinter printer;
     std::unique_ptr<app::MainWindow> window;
 };
 

@@ -119,15 +119,16 @@ TEST(Startup, ShortNormFileFailsButTheWindowStillOpens) {
     MainWindowFixture f;
     std::vector<store::TNORMA> six(6, store::TNORMA{1, 6, 0, 18, 0, 8, 0});
     store::create_with("norma", six);
-    f.open();
+    f.window = std::make_unique<app::MainWindow>(f.app, &f.printer);
     ASSERT_EQ(f.app.errors.size(), 1u);
     EXPECT_NE(f.app.errors[0].find("Read past end of file"), std::string::npos);
-    EXPECT_TRUE(f.window->form1().shown());
     // The later steps did not run.
     EXPECT_FALSE(fs::exists("import"));
     EXPECT_FALSE(fs::exists("nepritomnosti"));
     EXPECT_EQ(f.window->form1().find<ui::PageControl>("PageControl1").active_index(), 7);
     EXPECT_EQ(f.window->state().VYBRANYZAM, 0);
+    f.window->show();
+    EXPECT_TRUE(f.window->form1().shown());
 }
 
 TEST(Startup, NewMonthCreatesOnlyItsPassFile) {

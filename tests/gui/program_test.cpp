@@ -1,6 +1,5 @@
 // The program binary, started in an empty directory under Xvfb, found by its
 // caption with xdotool and closed the way a window manager closes it.
-#include <X11/Xlib.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,6 +13,9 @@
 
 #include "forms/unit1.h"
 #include "support/temp_dir.h"
+
+// Last: Xlib defines macros (None, Status) that clash with other headers.
+#include <X11/Xlib.h>
 
 namespace {
 
