@@ -45,7 +45,7 @@ void build_overview(ui::Window& f, ui::TabSheet& sheet) {
     spec.cols = 5;
     spec.rows = 2;
     spec.titles = {"", "Jméno", "Os.číslo", "Poznámka", "Pořadové č."};
-    spec.widths = {40, 200, 80, 180, 90};
+    spec.widths = {30, 200, 80, 180, 100};
     spec.auto_fill = true;
     spec.title_sort = true;
     spec.colour = ui::colour::purple;

@@ -74,7 +74,7 @@ void build_history(ui::Window& f, ui::TabSheet& sheet) {
     spec.rows = 2;  // an empty history shows the title row and one empty row
     spec.titles = {"Pořadí", "Datum spuštění importu", "První čipnutí v importu",
                    "Poslední čipnutí v importu", "Počet záznamů v importu"};
-    spec.widths = {60, 170, 200, 210, 190};
+    spec.widths = {60, 190, 200, 210, 190};
     spec.title_sort = true;
     spec.colour = ui::colour::purple;
     add_grid(f, &box, "importGrid1", {4, 4, 860, 214}, spec);

@@ -34,37 +34,38 @@ void add_time_row(ui::Window& f, ui::GroupBox& box, int top, const char* label,
 
 void build_editor(ui::Window& f, ui::TabSheet& sheet) {
     auto& box =
-        add_group_box(f, &sheet, "GroupBox5", "Editace parametrů pracovní doby", {8, 4, 420, 292});
+        add_group_box(f, &sheet, "GroupBox5", "Editace parametrů pracovní doby", {8, 4, 400, 264});
     auto& day = f.add<ui::Label>(&box, "labelnormajmdne");
-    day.set_bounds(12, 2, 200, 28);
+    day.set_bounds(12, 2, 176, 28);
     day.set_caption("Den");
     day.set_font(ui::colour::black, true, 16);
+    add_image(f, &box, "Image3", "gtk-preferences", {334, 6, 56, 56});
     // Holds the selected weekday's number; never shown.
-    add_label(f, &box, "labelnorma", "...", 340, 80, 60).set_visible(false);
-    add_image(f, &box, "Image3", "gtk-preferences", {340, 4, 64, 64});
+    add_label(f, &box, "labelnorma", "...", 334, 70, 56).set_visible(false);
 
-    add_label(f, &box, "Label15", "Hod:", 196, 36, 60);
-    add_label(f, &box, "Label16", "Min:", 264, 36, 60);
-    add_time_row(f, box, 56, "Label14", "Začátek pracovní doby:", "editnorzachod", 23,
+    add_label(f, &box, "Label15", "Hod:", 196, 12, 60);
+    add_label(f, &box, "Label16", "Min:", 264, 12, 60);
+    add_time_row(f, box, 34, "Label14", "Začátek pracovní doby:", "editnorzachod", 23,
                  "editnorzacmin");
-    add_time_row(f, box, 86, "Label17", "Konec pracovní doby:", "editnorkonhod", 24,
+    add_time_row(f, box, 64, "Label17", "Konec pracovní doby:", "editnorkonhod", 24,
                  "editnorkonmin");
-    add_time_row(f, box, 116, "Label18", "Fond pracovní doby:", "editnorfondhod", 23,
+    add_time_row(f, box, 94, "Label18", "Fond pracovní doby:", "editnorfondhod", 23,
                  "editnorfondmin");
 
-    add_button(f, &box, "btnnormauloz", "Ulož nastavení", 12, 152, 120);
-    add_check_box(f, &box, "cfgprestavky", "Přestávky", 144, 155, 100);
-    add_check_box(f, &box, "cfgnocni", "Noční", 252, 155, 80);
+    add_button(f, &box, "btnnormauloz", "Ulož nastavení", 12, 126, 120);
+    add_check_box(f, &box, "cfgprestavky", "Přestávky", 144, 129, 110);
+    add_check_box(f, &box, "cfgnocni", "Noční", 262, 129, 80);
 
+    // Six lines; a scroll bar shows the rest when they do not fit.
     auto& stats = f.add<ui::Memo>(&box, "Memostatistika");
-    stats.set_bounds(12, 184, 392, 84);
+    stats.set_bounds(12, 158, 372, 80);
     stats.set_read_only(true);
     stats.set_font(FUCHSIA);
 }
 
 void build_help(ui::Window& f, ui::TabSheet& sheet) {
     auto& help = f.add<ui::Memo>(&sheet, "Memo1");
-    help.set_bounds(436, 10, 444, 286);
+    help.set_bounds(416, 8, 464, 258);
     help.set_lines(help_lines);
     help.set_read_only(true);
     help.set_enabled(false);
@@ -73,7 +74,7 @@ void build_help(ui::Window& f, ui::TabSheet& sheet) {
 
 void build_overview(ui::Window& f, ui::TabSheet& sheet) {
     auto& box = add_group_box(f, &sheet, "GroupBox6", "Přehled parametrů pracovní doby",
-                              {8, 304, 872, 204});
+                              {8, 272, 872, 236});
     GridSpec spec;
     spec.cols = 4;
     spec.rows = 8;
@@ -82,7 +83,7 @@ void build_overview(ui::Window& f, ui::TabSheet& sheet) {
     spec.widths = {100, 250, 250, 250};
     spec.auto_fill = true;
     spec.colour = ui::colour::blue;
-    auto& grid = add_grid(f, &box, "normaGrid1", {4, 4, 860, 176}, spec);
+    auto& grid = add_grid(f, &box, "normaGrid1", {4, 2, 860, 210}, spec);
     const char* days[] = {"Pondělí", "Úterý", "Středa", "Čtvrtek", "Pátek", "Sobota", "Neděle"};
     for (int row = 1; row <= 7; ++row) grid.set_cell(0, row, days[row - 1]);
 }

@@ -11,9 +11,9 @@ void build_search(ui::Window& f, ui::TabSheet& sheet) {
     auto& box = add_group_box(f, &sheet, "GroupBox9", "Vyhledávání v průchodech", {8, 4, 872, 92});
     add_label(f, &box, "Label21", "Období:", 8, 22, 56);
     add_combo(f, &box, "pruchodyboxobdobi", 66, 18, 100);
-    add_label(f, &box, "Label22", "Pracovník:", 180, 22, 72);
+    add_label(f, &box, "Label22", "Pracovník:", 176, 22, 76);
     add_combo(f, &box, "pruchodyboxzam", 254, 18, 230);
-    add_label(f, &box, "Label23", "Třídění:", 498, 22, 60);
+    add_label(f, &box, "Label23", "Třídění:", 496, 22, 62);
     add_combo(f, &box, "pruchodyboxtrid", 560, 18, 110);
     add_label(f, &box, "pruchodypocet", "Nalezeno: 0", 684, 22, 128);
     add_image(f, &box, "Image5", "gtk-dialog-info", {824, 14, ICON_SIZE, ICON_SIZE});

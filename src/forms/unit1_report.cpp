@@ -9,21 +9,21 @@ namespace {
 
 void build_period(ui::Window& f, ui::TabSheet& sheet) {
     auto& box = add_group_box(f, &sheet, "GroupBox17", "Výběr období ", {8, 4, 872, 76});
-    add_label(f, &box, "Label24", "Měsíc:", 8, 12, 44);
-    add_combo(f, &box, "sestboxmes", 54, 8, 56);
-    add_label(f, &box, "Label37", "Rok:", 120, 12, 30);
-    add_combo(f, &box, "sestboxrok", 152, 8, 70);
-    add_button(f, &box, "sestavastart", "Zobraz", 232, 7, 90);
-    add_progress_bar(f, &box, "sestavaProgressBar", {8, 38, 314, 14}).set_visible(false);
+    add_label(f, &box, "Label24", "Měsíc:", 8, 12, 48);
+    add_combo(f, &box, "sestboxmes", 58, 8, 56);
+    add_label(f, &box, "Label37", "Rok:", 124, 12, 34);
+    add_combo(f, &box, "sestboxrok", 160, 8, 70);
+    add_button(f, &box, "sestavastart", "Zobraz", 240, 7, 90);
+    add_progress_bar(f, &box, "sestavaProgressBar", {8, 38, 322, 14}).set_visible(false);
 
-    add_label(f, &box, "sestavasumar", "Tlačítkem Zobraz spustíte výpočet.", 332, 4, 404)
+    add_label(f, &box, "sestavasumar", "Tlačítkem Zobraz spustíte výpočet.", 340, 4, 524)
         .set_font(ui::colour::purple);
-    add_label(f, &box, "sestavasumar2", "", 332, 26, 404);
+    add_label(f, &box, "sestavasumar2", "", 340, 26, 360);
 
-    add_image(f, &box, "sestexportcsv", "gtk-save-as", {744, 4, ICON_SIZE, ICON_SIZE},
+    add_image(f, &box, "sestexportcsv", "gtk-save-as", {744, 24, ICON_SIZE, ICON_SIZE},
               "Export dat do Excelu")
         .set_visible(false);
-    auto& print = add_button(f, &box, "PrintBtn", "Tisk", 784, 7, 76);
+    auto& print = add_button(f, &box, "PrintBtn", "Tisk", 784, 28, 76);
     print.set_hint("Tisk na tiskárnu nebo do PDF");
     print.set_show_hint(true);
     print.set_visible(false);

@@ -10,21 +10,21 @@ namespace {
 void build_selection(ui::Window& f, ui::TabSheet& sheet) {
     auto& box =
         add_group_box(f, &sheet, "GroupBox11", "Výběr pracovníka a období ", {8, 4, 872, 84});
-    add_combo(f, &box, "prohlboxzam", 8, 6, 190);
-    add_label(f, &box, "Label25", "Měsíc:", 206, 10, 44);
-    add_combo(f, &box, "prohlboxmes", 252, 6, 56);
-    add_label(f, &box, "Label26", "Rok:", 316, 10, 30);
-    add_combo(f, &box, "prohlboxrok", 348, 6, 70);
+    add_combo(f, &box, "prohlboxzam", 8, 6, 170);
+    add_label(f, &box, "Label25", "Měsíc:", 186, 10, 48);
+    add_combo(f, &box, "prohlboxmes", 236, 6, 56);
+    add_label(f, &box, "Label26", "Rok:", 300, 10, 34);
+    add_combo(f, &box, "prohlboxrok", 336, 6, 70);
 
-    add_label(f, &box, "prohlsumar", "Odpracoval: 0:00,  Fond: 0:00,  Balanc: 0:00", 426, 10, 334)
+    add_label(f, &box, "prohlsumar", "Odpracoval: 0:00,  Fond: 0:00,  Balanc: 0:00", 414, 10, 352)
         .set_font(ui::colour::purple);
-    add_label(f, &box, "prohlsumar2", "Víkend: 0:00, Noční: 0:00", 560, 32, 200);
+    add_label(f, &box, "prohlsumar2", "Víkend: 0:00, Noční: 0:00", 566, 32, 200);
 
-    add_image(f, &box, "vypistisk", "gtk-print", {764, 6, ICON_SIZE, ICON_SIZE},
+    add_image(f, &box, "vypistisk", "gtk-print", {770, 6, ICON_SIZE, ICON_SIZE},
               "Tiskni na tiskárnu nebo do PDF");
-    add_image(f, &box, "exportcsv", "gtk-save-as", {798, 6, ICON_SIZE, ICON_SIZE},
+    add_image(f, &box, "exportcsv", "gtk-save-as", {802, 6, ICON_SIZE, ICON_SIZE},
               "Export do Excelu");
-    add_image(f, &box, "ikonatisk", "gtk-save", {832, 6, ICON_SIZE, ICON_SIZE}, "Uložení pro tisk");
+    add_image(f, &box, "ikonatisk", "gtk-save", {834, 6, ICON_SIZE, ICON_SIZE}, "Uložení pro tisk");
 }
 
 void build_statement_grid(ui::Window& f, ui::TabSheet& sheet) {

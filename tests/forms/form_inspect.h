@@ -60,17 +60,23 @@ inline std::string caption_of(const ui::Control& c) {
     return "";
 }
 
-// Pixels a text takes in the default proportional font (about 9 pt): most
-// characters 7, blanks, dots and other thin ones 4. Scaled for a larger font.
+// Pixels a text takes in the toolkit's default proportional font (Sans 10):
+// thin characters 5, capitals and the wide m and w 10, the rest 8. Scaled for
+// another size.
 inline int text_width(const std::string& text, int font_size = 0) {
+    static const std::u32string thin = U" .,:;!|'()/-ijlrtfIíì";
+    static const std::u32string wide = U"mwMWÁČĎÉŇŘŠŤÚŮÝŽ";
     int width = 0;
     for (char32_t ch : ui::utf8::decode(text)) {
-        const bool thin = ch == U' ' || ch == U'.' || ch == U',' || ch == U':' || ch == U';' ||
-                          ch == U'!' || ch == U'|' || ch == U'\'' || ch == U'i' || ch == U'l' ||
-                          ch == U'I' || ch == U'(' || ch == U')' || ch == U'/' || ch == U'-';
-        width += thin ? 4 : 7;
+        if (thin.find(ch) != std::u32string::npos) {
+            width += 5;
+        } else if (wide.find(ch) != std::u32string::npos || (ch >= U'A' && ch <= U'Z')) {
+            width += 10;
+        } else {
+            width += 8;
+        }
     }
-    return font_size > 9 ? width * font_size / 9 : width;
+    return font_size > 0 ? width * font_size / 10 : width;
 }
 
 }  // namespace forms_test

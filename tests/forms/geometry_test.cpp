@@ -112,11 +112,11 @@ void expect_caption_fits(const ui::Control& c) {
     int room = c.width();
     switch (forms_test::kind_of(c)) {
         case Kind::Button:
-            room -= 16;
+            room -= 12;
             break;
         case Kind::CheckBox:
         case Kind::RadioButton:
-            room -= 20;
+            room -= 22;
             break;
         case Kind::GroupBox:
         case Kind::RadioGroup:
@@ -129,6 +129,20 @@ void expect_caption_fits(const ui::Control& c) {
     }
     EXPECT_LE(forms_test::text_width(caption, c.font_size()), room)
         << c.name() << " cannot show \"" << caption << "\"";
+}
+
+int total_width(const ui::StringGrid& grid) {
+    int total = 0;
+    for (int col = 0; col < grid.col_count(); ++col) total += grid.col_width(col);
+    return total;
+}
+
+// A column's width on screen: columns that fill the grid share its inner width
+// (inside a 2-pixel frame) in proportion to their design widths.
+int shown_width(const ui::StringGrid& grid, int col) {
+    const int total = total_width(grid);
+    if (!grid.auto_fill_columns() || total <= 0) return grid.col_width(col);
+    return grid.col_width(col) * (grid.width() - 4) / total;
 }
 
 void expect_texts_fit(const ui::Control& c) {
@@ -146,7 +160,8 @@ void expect_texts_fit(const ui::Control& c) {
     if (auto* grid = dynamic_cast<const ui::StringGrid*>(&c)) {
         for (int col = 0; col < grid->col_count(); ++col) {
             const std::string& title = grid->cell(col, 0);
-            EXPECT_LE(forms_test::text_width(title) + 8, grid->col_width(col))
+            EXPECT_LE(forms_test::text_width(title, grid->font_size()) + 10,
+                      shown_width(*grid, col))
                 << c.name() << " column " << col << ": " << title;
         }
     }
@@ -164,9 +179,7 @@ TEST(Geometry, GridColumnsFitTheirGridAtDesignWidth) {
     for (const auto& c : f.form1.controls()) {
         auto* grid = dynamic_cast<const ui::StringGrid*>(c.get());
         if (!grid) continue;
-        int total = 0;
-        for (int col = 0; col < grid->col_count(); ++col) total += grid->col_width(col);
-        EXPECT_LE(total, grid->width()) << grid->name();
+        EXPECT_LE(total_width(*grid), grid->width() - 4) << grid->name();
     }
 }
 
