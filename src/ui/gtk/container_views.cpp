@@ -120,7 +120,10 @@ void PageControlView::update_state(Aspect aspect) {
 
 void PageControlView::on_switch_page(GtkNotebookPage*, guint index) {
     if (muted_) return;
-    model_.choose_page(static_cast<int>(index));
+    // Before the notebook is on screen, GTK switches pages by itself as they are
+    // shown; that is no user's choice, so the model's page is put back instead.
+    const bool on_screen = gtk_widget_get_mapped(GTK_WIDGET(notebook_.gobj()));
+    if (on_screen) model_.choose_page(static_cast<int>(index));
     if (model_.active_index() != static_cast<int>(index)) {
         // The model kept its page: switch back once GTK has finished this switch.
         restore_.disconnect();
