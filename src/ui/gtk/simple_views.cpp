@@ -55,8 +55,10 @@ void EditView::on_changed() {
 }
 
 MemoView::MemoView(Memo& memo, GtkApplication& app) : ControlView(memo, app), model_(memo) {
-    scroller_.set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_AUTOMATIC);
+    // Long lines wrap at word boundaries, as a memo does.
+    scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
     scroller_.set_shadow_type(Gtk::SHADOW_IN);
+    text_.set_wrap_mode(Gtk::WRAP_WORD);
     scroller_.add(text_);
     text_.show();
 }

@@ -88,6 +88,8 @@ void ControlView::apply_font() {
     Gtk::Widget* w = text_widget();
     if (!w) return;
     w->modify_fg(Gtk::STATE_NORMAL, to_gdk(control_.font_colour()));
+    // Lists, grids and memos draw their cells in the text colour.
+    w->modify_text(Gtk::STATE_NORMAL, to_gdk(control_.font_colour()));
     // A partial description: what it leaves unset keeps the theme's value.
     Pango::FontDescription font;
     font.set_weight(control_.font_bold() ? Pango::WEIGHT_BOLD : Pango::WEIGHT_NORMAL);
