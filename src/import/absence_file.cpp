@@ -37,9 +37,9 @@ bool AbsenceFile::store_exchange(const store::TABSENCE& a) {
     return true;
 }
 
-void AbsenceFile::sync() {
+void AbsenceFile::after_events(const ChangedFiles& changed) {
     if (!image_) return;
-    if (!image_->used || !image_->file.unchanged_on_disk()) {
+    if (must_drop(image_->file, image_->used, changed)) {
         image_.reset();
     } else {
         image_->used = false;

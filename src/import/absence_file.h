@@ -16,8 +16,12 @@ class AbsenceFile {
     // The file must exist. Returns true when the absence was appended; its code
     // is not compared, so a stored absence keeps its own.
     bool store_exchange(const store::TABSENCE& absence);
-    // Called after pending events ran; see PassFiles::sync.
-    void sync();
+    // Called after pending events ran; see PassFiles::after_events.
+    void after_events(const ChangedFiles& changed);
+    // Closes the file before other handlers may run.
+    void close_files() {
+        if (image_) image_->file.close();
+    }
 
   private:
     struct Image {

@@ -21,8 +21,9 @@ constexpr int COUNTED_PAUSE_MS = 200;
 }  // namespace
 
 void ImportRun::let_events_run() {
+    files_.before_events();
     ctx_.app.process_messages();
-    files_.sync();
+    files_.after_events();
 }
 
 void ImportRun::execute() {

@@ -83,16 +83,20 @@ bool PassFiles::store_exchange(const store::TPRUCHODY& pass, int month_no, int y
     return true;
 }
 
-void PassFiles::sync() {
+void PassFiles::after_events(const ChangedFiles& changed) {
     for (auto it = months_.begin(); it != months_.end();) {
         Month& m = *it->second;
-        if (!m.used || !m.file.unchanged_on_disk()) {
+        if (must_drop(m.file, m.used, changed)) {
             it = months_.erase(it);
         } else {
             m.used = false;
             ++it;
         }
     }
+}
+
+void PassFiles::close_files() {
+    for (auto& [key, cached] : months_) cached->file.close();
 }
 
 }  // namespace import

@@ -21,9 +21,11 @@ class PassFiles {
     // An exchange-file pass is a duplicate only when all four fields are equal.
     bool store_exchange(const store::TPRUCHODY& pass, int month, int year);
 
-    // Called after pending events ran: keeps the months used since the last call
-    // whose files are unchanged, forgets the rest.
-    void sync();
+    // Called after pending events ran: forgets the months whose files others
+    // may have written.
+    void after_events(const ChangedFiles& changed);
+    // Closes every file before other handlers may run.
+    void close_files();
 
   private:
     struct Stored {

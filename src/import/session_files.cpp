@@ -32,6 +32,28 @@ int days_in_previous_month(int month, int year) {
 
 }  // namespace
 
+void SessionFiles::File::index(int32_t k) {
+    const store::TSEANCE& s = records[static_cast<std::size_t>(k)];
+    next.push_back(-1);
+    Chain& c = by_day[day_key(s.DEN, s.MES)];
+    if (c.tail >= 0) {
+        next[static_cast<std::size_t>(c.tail)] = k;
+    } else {
+        c.head = k;
+    }
+    c.tail = k;
+}
+
+template <typename F>
+bool SessionFiles::File::find_in_day(int day, int month, F f) const {
+    const auto it = by_day.find(day_key(day, month));
+    if (it == by_day.end()) return false;
+    for (int32_t k = it->second.head; k >= 0; k = next[static_cast<std::size_t>(k)]) {
+        if (f(k, records[static_cast<std::size_t>(k)])) return true;
+    }
+    return false;
+}
+
 bool previous_day(int day, int month, int year, int& prev_day, int& prev_month) {
     if (day > 1) {
         prev_day = day - 1;
@@ -56,11 +78,12 @@ SessionFiles::File& SessionFiles::file(int64_t oscis, int year) {
         } else {
             f->image.create_empty();
         }
-        f->records.reserve(static_cast<std::size_t>(f->image.records()));
-        for (int64_t k = 0; k < f->image.records(); ++k) {
+        const auto n = static_cast<int32_t>(f->image.records());
+        f->records.reserve(static_cast<std::size_t>(n));
+        f->next.reserve(static_cast<std::size_t>(n));
+        for (int32_t k = 0; k < n; ++k) {
             f->records.push_back(store::TSEANCE::decode(f->image.record(k)));
-            const store::TSEANCE& s = f->records.back();
-            f->by_day[day_key(s.DEN, s.MES)].push_back(k);
+            f->index(k);
         }
         slot = std::move(f);
     }
@@ -74,7 +97,7 @@ void SessionFiles::append(File& f, const store::TSEANCE& s) {
     const int64_t k = f.image.records();
     f.image.write(k, bytes);
     f.records.push_back(s);
-    f.by_day[day_key(s.DEN, s.MES)].push_back(k);
+    f.index(static_cast<int32_t>(k));
 }
 
 void SessionFiles::close_session(File& f, int64_t k, int32_t casod, uint16_t kodod) {
@@ -91,25 +114,24 @@ void SessionFiles::pair(int oscis, int day, int month, int year, int32_t t, uint
                         bool night_work) {
     File& f = file(oscis, year);
     // "First" is always first in file order, not earliest in time.
-    if (const auto it = f.by_day.find(day_key(day, month)); it != f.by_day.end()) {
-        for (int64_t k : it->second) {
-            const store::TSEANCE& s = f.records[static_cast<std::size_t>(k)];
-            if (s.CASOD == 0 && s.CASPR <= t) {
-                close_session(f, k, t, code);
-                return;
-            }
-        }
-    }
+    const bool closed = f.find_in_day(day, month, [&](int32_t k, const store::TSEANCE& s) {
+        if (s.CASOD != 0 || s.CASPR > t) return false;
+        close_session(f, k, t, code);
+        return true;
+    });
+    if (closed) return;
     int pday = 0, pmonth = 0;
     if (night_work && previous_day(day, month, year, pday, pmonth)) {
-        if (const auto it = f.by_day.find(day_key(pday, pmonth)); it != f.by_day.end()) {
-            for (int64_t k : it->second) {
-                if (f.records[static_cast<std::size_t>(k)].CASOD != 0) continue;
+        const bool night_closed =
+            f.find_in_day(pday, pmonth, [&](int32_t k, const store::TSEANCE& s) {
+                if (s.CASOD != 0) return false;
                 close_session(f, k, END_OF_DAY, 0);
-                append(f, store::TSEANCE{static_cast<uint16_t>(day), static_cast<uint16_t>(month),
-                                         AFTER_MIDNIGHT, 0, t, code});
-                return;
-            }
+                return true;
+            });
+        if (night_closed) {
+            append(f, store::TSEANCE{static_cast<uint16_t>(day), static_cast<uint16_t>(month),
+                                     AFTER_MIDNIGHT, 0, t, code});
+            return;
         }
     }
     append(f,
@@ -118,25 +140,27 @@ void SessionFiles::pair(int oscis, int day, int month, int year, int32_t t, uint
 
 bool SessionFiles::store_exchange(int64_t oscis, int year, const store::TSEANCE& session) {
     File& f = file(oscis, year);
-    if (const auto it = f.by_day.find(day_key(session.DEN, session.MES)); it != f.by_day.end()) {
-        for (int64_t k : it->second) {
-            if (f.records[static_cast<std::size_t>(k)] == session) return false;
-        }
-    }
+    const bool stored = f.find_in_day(
+        session.DEN, session.MES, [&](int32_t, const store::TSEANCE& s) { return s == session; });
+    if (stored) return false;
     append(f, session);
     return true;
 }
 
-void SessionFiles::sync() {
+void SessionFiles::after_events(const ChangedFiles& changed) {
     for (auto it = files_.begin(); it != files_.end();) {
         File& f = *it->second;
-        if (!f.used || !f.image.unchanged_on_disk()) {
+        if (must_drop(f.image, f.used, changed)) {
             it = files_.erase(it);
         } else {
             f.used = false;
             ++it;
         }
     }
+}
+
+void SessionFiles::close_files() {
+    for (auto& [key, cached] : files_) cached->image.close();
 }
 
 }  // namespace import

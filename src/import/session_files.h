@@ -27,17 +27,27 @@ class SessionFiles {
     // equal is stored. Returns true when it was stored.
     bool store_exchange(int64_t oscis, int year, const store::TSEANCE& session);
 
-    // Called after pending events ran; see PassFiles::sync.
-    void sync();
+    // Called after pending events ran; see PassFiles::after_events.
+    void after_events(const ChangedFiles& changed);
+    // Closes every file before other handlers may run.
+    void close_files();
 
   private:
+    // The records of one day and month, in file order: a chain through `next`.
+    struct Chain {
+        int32_t head = -1, tail = -1;
+    };
     struct File {
         explicit File(std::string name) : image(std::move(name), store::TSEANCE::size) {}
         FileImage image;
         std::vector<store::TSEANCE> records;
-        // Day and month -> record numbers, in file order.
-        std::unordered_map<uint32_t, std::vector<int64_t>> by_day;
+        std::vector<int32_t> next;  // next record of the same day, -1 at the end
+        std::unordered_map<uint32_t, Chain> by_day;
         bool used = false;
+        void index(int32_t k);
+        // Record numbers of one day in file order, calling f until it returns true.
+        template <typename F>
+        bool find_in_day(int day, int month, F f) const;
     };
 
     File& file(int64_t oscis, int year);

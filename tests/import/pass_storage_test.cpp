@@ -2,8 +2,7 @@
 // resulting files.
 #include <gtest/gtest.h>
 
-#include "import/pass_files.h"
-#include "import/session_files.h"
+#include "import/run_files.h"
 #include "store/records.h"
 #include "support/temp_dir.h"
 
@@ -97,29 +96,49 @@ TEST_F(PassStorage, TrailingPieceIsOverwrittenByTheNextPass) {
 
 // Other handlers may write a pass file while the run lets pending events through
 // (an employee deletion re-marks his passes); what the run knows of the file
-// must follow the file, not its own memory of it.
-TEST_F(PassStorage, WritesByOthersBetweenLinesAreSeen) {
-    const TPRUCHODY a{5, 7, at(8, 0), 0};
-    ASSERT_TRUE(passes.store_terminal(a, 3, 2015, true));
-    TPRUCHODY remarked = a;
-    remarked.OSCIS = 65535;
-    remarked.KODKL = 7;
-    write_bytes("pr3r2015", bytes_of<TPRUCHODY>({remarked}));
-    passes.sync();
-    EXPECT_TRUE(passes.store_terminal(a, 3, 2015, true));
+// must follow the file, not its own memory of it. Checked with the directory
+// watch, with a pass file reached through a symbolic link (which the watch
+// cannot follow), and with the changes unknown.
+TEST(PassFilesWrittenByOthers, AreReadAnew) {
+    enum class Mode { Watch, Symlink, Unknown };
+    for (Mode mode : {Mode::Watch, Mode::Symlink, Mode::Unknown}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        testing_support::TempDir dir;
+        if (mode == Mode::Symlink) {
+            write_bytes("march", {});
+            std::filesystem::create_symlink("march", "pr3r2015");
+        }
+        import::RunFiles files;
+        auto others_write = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
+            files.before_events();
+            if (!name.empty()) write_bytes(name, bytes);
+            if (mode == Mode::Unknown) {
+                files.passes.after_events({true, {}});
+            } else {
+                files.after_events();
+            }
+        };
+        const TPRUCHODY a{5, 7, at(8, 0), 0};
+        ASSERT_TRUE(files.passes.store_terminal(a, 3, 2015, true));
+        TPRUCHODY remarked = a;
+        remarked.OSCIS = 65535;
+        remarked.KODKL = 7;
+        others_write("pr3r2015", bytes_of<TPRUCHODY>({remarked}));
+        EXPECT_TRUE(files.passes.store_terminal(a, 3, 2015, true));
+        EXPECT_EQ(read_bytes("pr3r2015"), bytes_of<TPRUCHODY>({remarked, a}));
 
-    // A month the run did not touch since the last sync is read anew as well.
-    const TPRUCHODY b{9, 8, at(10, 0), 0};
-    ASSERT_TRUE(passes.store_terminal(b, 4, 2015, true));
-    passes.sync();
-    passes.sync();
-    write_bytes("pr4r2015", {});
-    EXPECT_TRUE(passes.store_terminal(b, 4, 2015, true));
-    // An unchanged month keeps answering from what it read.
-    EXPECT_FALSE(passes.store_terminal(b, 4, 2015, true));
-    passes.sync();
-    EXPECT_FALSE(passes.store_terminal({9, 8, at(10, 0, 30), 0}, 4, 2015, true));
-    EXPECT_EQ(read_bytes("pr4r2015"), bytes_of<TPRUCHODY>({b}));
+        // Nothing written by others: the run goes on with what it knows.
+        others_write("", {});
+        EXPECT_FALSE(files.passes.store_terminal({5, 7, at(8, 0, 30), 0}, 3, 2015, true));
+
+        // A month not used for a while, then emptied by someone else.
+        const TPRUCHODY b{9, 8, at(10, 0), 0};
+        ASSERT_TRUE(files.passes.store_terminal(b, 4, 2015, true));
+        others_write("", {});
+        others_write("pr4r2015", {});
+        EXPECT_TRUE(files.passes.store_terminal(b, 4, 2015, true));
+        EXPECT_EQ(read_bytes("pr4r2015"), bytes_of<TPRUCHODY>({b}));
+    }
 }
 
 TEST(PreviousDay, MonthEndsAndLeapYears) {
@@ -279,12 +298,13 @@ TEST(SessionPairing, ClosingInPlaceKeepsEveryOtherByte) {
 
 TEST(SessionPairing, EditsBetweenLinesAreSeen) {
     testing_support::TempDir dir;
-    import::SessionFiles sessions;
-    sessions.pair(7, 2, 3, 2015, mins(8, 0), 0, false);
+    import::RunFiles files;
+    files.sessions.pair(7, 2, 3, 2015, mins(8, 0), 0, false);
     // The editing tab deletes that session while the run lets events through.
+    files.before_events();
     write_bytes("se7r2015", bytes_of<TSEANCE>({{}}));
-    sessions.sync();
-    sessions.pair(7, 2, 3, 2015, mins(12, 0), 0, false);
+    files.after_events();
+    files.sessions.pair(7, 2, 3, 2015, mins(12, 0), 0, false);
     EXPECT_EQ(read_bytes("se7r2015"), bytes_of<TSEANCE>({{}, {2, 3, mins(12, 0), 0, 0, 0}}));
 }
 

@@ -1,0 +1,51 @@
+#pragma once
+// A terminal log as a terminal of the first form writes it: 500 employees with
+// four passes a day (arrival, lunch out, lunch in, departure), in time order,
+// from 1 January 2015 on.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "store/records.h"
+#include "store/text.h"
+
+namespace bench_gen {
+
+inline std::vector<store::TZAM> employees(int count) {
+    std::vector<store::TZAM> out;
+    for (int i = 1; i <= count; ++i) {
+        out.push_back({"Zaměstnanec " + std::to_string(i), static_cast<uint16_t>(i), "Výroba"});
+    }
+    return out;
+}
+
+// `lines` lines of the log, each ended by CR LF as terminals write them.
+inline std::string terminal_log(int lines, int employee_count = 500) {
+    static const int pass_minutes[] = {6 * 60, 11 * 60 + 30, 12 * 60, 14 * 60 + 30};
+    std::string out;
+    out.reserve(static_cast<std::size_t>(lines) * 48);
+    int year = 2015, month = 1, day = 1, written = 0;
+    char buf[96];
+    while (written < lines) {
+        for (int pass = 0; pass < 4 && written < lines; ++pass) {
+            for (int e = 1; e <= employee_count && written < lines; ++e, ++written) {
+                // Employees pass one after another, a few seconds apart.
+                const int second = pass_minutes[pass] * 60 + e * 7 % 1800;
+                std::snprintf(buf, sizeof buf, "%d\t%04d-%02d-%02d %02d:%02d:%02d\t1\t%d\t0\t0\r\n",
+                              e, year, month, day, second / 3600, second / 60 % 60, second % 60,
+                              pass == 1 && e % 50 == 0 ? 7 : 0);
+                out += buf;
+            }
+        }
+        if (++day > store::days_in_month(year, month)) {
+            day = 1;
+            if (++month > 12) {
+                month = 1;
+                ++year;
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace bench_gen
