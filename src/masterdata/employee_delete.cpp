@@ -20,6 +20,12 @@ DeleteCounts delete_employee(const store::State& state, int slot) {
     return counts;
 }
 
+bool another_stored_employee(const store::State& state, int slot) {
+    for (std::size_t i = 0; i < state.ZAM.size(); ++i)
+        if (static_cast<int>(i) + 1 != slot && !is_placeholder(state.ZAM[i])) return true;
+    return false;
+}
+
 int32_t delete_session_files(uint16_t oscis) {
     int32_t found = 0;
     for (const std::string& name : store::search_session_files_of(oscis)) {
@@ -33,7 +39,9 @@ int32_t delete_session_files(uint16_t oscis) {
 int32_t remark_passes(uint16_t oscis) {
     int32_t remarked = 0;
     const std::function<bool(store::TPRUCHODY&)> remark = [oscis](store::TPRUCHODY& p) {
-        if (p.OSCIS != oscis) return false;
+        // A pass that already carries the marker keeps the former number it
+        // holds; only a number of 65535 could match it here.
+        if (p.OSCIS != oscis || p.OSCIS == DELETED_OSCIS) return false;
         p.OSCIS = DELETED_OSCIS;
         p.KODKL = oscis;
         return true;

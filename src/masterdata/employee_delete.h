@@ -35,6 +35,10 @@ constexpr uint16_t DELETED_OSCIS = 65535;
 // caller reloads it. A file failure ends the cascade where it happens.
 DeleteCounts delete_employee(const store::State& state, int slot);
 
+// Whether deleting slot `slot` leaves at least one stored employee: a
+// placeholder counts in POCZAM but is never stored, so it does not count here.
+bool another_stored_employee(const store::State& state, int slot);
+
 // The attendance steps alone, for personal number `oscis`.
 int32_t delete_session_files(uint16_t oscis);
 int32_t remark_passes(uint16_t oscis);

@@ -231,7 +231,8 @@ void EmployeesTab::zammazanienChange() {
 
 void EmployeesTab::BtnzamsmazClick() {
     const int slot = editor_slot(Labeloscis.caption());
-    if (st_.POCZAM() <= 1 || slot < 1 || slot > st_.POCZAM()) {
+    if (st_.POCZAM() <= 1 || slot < 1 || slot > st_.POCZAM() ||
+        !another_stored_employee(st_, slot)) {
         ctx_.app.message_box(MSG_LAST_EMPLOYEE);
     } else {
         const DeleteCounts counts = delete_employee(st_, slot);

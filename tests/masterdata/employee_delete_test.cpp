@@ -151,6 +151,57 @@ TEST(EmployeeDelete, RefusedForTheLastEmployeeOrWithNoneLoaded) {
     }
 }
 
+// "Nový" counts a placeholder, which arms the delete box beside a single
+// stored employee; deleting him would still leave the program with none.
+TEST(EmployeeDelete, TheOnlyStoredEmployeeStaysEvenBesideAPlaceholder) {
+    EmployeesFixture f;
+    write_session_file("se1r2015");
+    write_records<TABSENCE>(store::FABSENCE, {{1, 3, 2015, 1, 1}});
+    f.open({employee("Sám", 1)});
+    const auto before = testing_support::read_bytes(store::FPRACOVNICI);
+    f.new_button().click();
+    f.click_employee("Sám");
+    ASSERT_TRUE(f.allow_delete().enabled());
+    f.delete_loaded();
+    EXPECT_EQ(f.app.messages, (std::vector<std::string>{masterdata::MSG_DELETE_WARNING,
+                                                        masterdata::MSG_LAST_EMPLOYEE}));
+    EXPECT_EQ(testing_support::read_bytes(store::FPRACOVNICI), before);
+    EXPECT_TRUE(exists("se1r2015"));
+    EXPECT_EQ(testing_support::read_bytes(store::FABSENCE),
+              bytes_of<TABSENCE>({{1, 3, 2015, 1, 1}}));
+    EXPECT_EQ(f.slot_label().caption(), "...");
+    EXPECT_FALSE(f.allow_delete().enabled());
+    EXPECT_FALSE(f.save_button().enabled());
+
+    // The placeholder itself may still go: the stored employee remains.
+    f.click_employee(masterdata::PLACEHOLDER_NAME);
+    f.delete_loaded();
+    EXPECT_EQ(f.stored(), std::vector<store::TZAM>{employee("Sám", 1)});
+    EXPECT_TRUE(exists("se1r2015"));
+}
+
+// A number of 65535 (possible from an exchange file) equals the deleted-employee
+// marker: his deletion must not overwrite the former numbers kept in passes
+// that earlier deletions marked.
+TEST(EmployeeDelete, NumberEqualToTheMarkerLeavesEarlierMarkedPassesAlone) {
+    EmployeesFixture f;
+    write_session_file("se65535r2015");
+    const std::vector<TPRUCHODY> passes{
+        {4, 65535, 30000, 7}, {4, 65535, 31000, 12}, {5, 3, 100, 0}};
+    write_records("pr3r2015", passes);
+    write_records<TABSENCE>(store::FABSENCE, {});
+    f.open({employee("Adam", 3), employee("Zeman", 65535)});
+    f.click_employee("Zeman");
+    f.delete_loaded();
+    EXPECT_EQ(f.app.messages,
+              (std::vector<std::string>{masterdata::MSG_DELETE_WARNING,
+                                        "Smazáno 1 datových souborů pracovníka, 0 průchodů a 0 "
+                                        "absencí."}));
+    EXPECT_EQ(testing_support::read_bytes("pr3r2015"), bytes_of(passes));
+    EXPECT_FALSE(exists("se65535r2015"));
+    EXPECT_EQ(f.stored(), std::vector<store::TZAM>{employee("Adam", 3)});
+}
+
 TEST(EmployeeDelete, AfterNewNeitherTheDeletedNorThePlaceholderIsStored) {
     EmployeesFixture f;
     write_records<TABSENCE>(store::FABSENCE, {});
