@@ -9,7 +9,9 @@ namespace {
 
 // A leading "0" below 10, as the listing has always shown it.
 std::string padded(int64_t v) {
-    return (v < 10 ? "0" : "") + std::to_string(v);
+    std::string out = v < 10 ? "0" : "";
+    out += std::to_string(v);
+    return out;
 }
 
 }  // namespace
