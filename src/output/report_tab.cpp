@@ -36,7 +36,10 @@ void add_to(int32_t& sum, int32_t value) {
 }  // namespace
 
 std::string balance_text(int64_t minutes) {
-    return minutes < 0 ? "-" + store::duration_text(-minutes) : store::duration_text(minutes);
+    if (minutes >= 0) return store::duration_text(minutes);
+    std::string text = store::duration_text(-minutes);
+    text.insert(text.begin(), '-');
+    return text;
 }
 
 std::string report_summary_text(int32_t worked, int32_t fund, int32_t balance) {
