@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "eval_support.h"
 #include "store/text.h"
@@ -284,6 +285,86 @@ const DayCase DAY_CASES[] = {
      "-00:30",
      1},
 
+    // Worked by hand: which session each code rule reaches, and what it
+    // measures against.
+    {"ArrivalCodeBridgesFromWorkingDepartureNotStored",
+     DEFAULT,
+     2,
+     BREAKS_ON,
+     {{"08:00", 0, "07:00", 0}, {"09:00", 1, "12:00", 0}},
+     {},
+     {},
+     DayKind::Sessions,
+     "04:00",
+     "-04:00",
+     0},
+    {"DepartureCodeBridgesToStoredArrivalOfOpenSession",
+     DEFAULT,
+     2,
+     BREAKS_ON,
+     {{"06:00", 0, "08:00", 1}, {"10:00", 0, "00:00", 0}},
+     {},
+     {},
+     DayKind::Sessions,
+     "04:00",
+     "-04:00",
+     0},
+    {"ArrivalCodeOfLaterSessionOnlyBridgesFromPrevious",
+     DEFAULT,
+     2,
+     BREAKS_ON,
+     {{"06:00", 0, "08:00", 0}, {"09:00", 1, "14:00", 0}},
+     {},
+     {},
+     DayKind::Sessions,
+     "07:30",
+     "-00:30",
+     1},
+    {"DepartureCodeOfEarlierSessionNeverReachesWindowEnd",
+     DEFAULT,
+     2,
+     BREAKS_ON,
+     {{"06:00", 0, "09:00", 1}, {"08:00", 0, "10:00", 0}},
+     {},
+     {},
+     DayKind::Sessions,
+     "05:00",
+     "-03:00",
+     0},
+    {"MiddleSessionBridgesBothWays",
+     DEFAULT,
+     2,
+     BREAKS_ON,
+     {{"06:00", 0, "08:00", 0}, {"09:00", 1, "10:00", 1}, {"11:00", 0, "12:00", 0}},
+     {},
+     {},
+     DayKind::Sessions,
+     "06:00",
+     "-02:00",
+     0},
+    {"PresenceCountsTimeOutsideWindow",
+     {"06:00", "18:00", "05:00"},
+     2,
+     BREAKS_ON,
+     {{"04:00", 0, "06:00", 0}, {"06:00", 0, "12:00", 1}},
+     {},
+     {},
+     DayKind::Sessions,
+     "08:00",
+     "03:00",
+     1},
+    {"CapAtSecondThresholdPreAddsTwice",
+     {"06:00", "22:00", "11:30"},
+     2,
+     BREAKS_ON,
+     {{"06:00", 0, "12:00", 1}},
+     {},
+     {},
+     DayKind::Sessions,
+     "11:30",
+     "00:00",
+     2},
+
     // Night work under 00:00-24:00 / 08:00.
     {"NightFirstHalfOfShift",
      ALL_DAY,
@@ -381,6 +462,31 @@ const DayCase DAY_CASES[] = {
      "-01:30",
      1,
      "00:30"},
+
+    {"NightWindowEndAtLastMinuteAddsItBack",
+     {"00:00", "23:59", "08:00"},
+     2,
+     NIGHT,
+     {{"22:00", 0, "23:00", 1}},
+     {},
+     {},
+     DayKind::Sessions,
+     "02:00",
+     "-06:00",
+     0,
+     "01:00"},
+    {"NightIgnoresUnsetSession",
+     ALL_DAY,
+     2,
+     NIGHT,
+     {{"00:00", 0, "05:00", 0}, {"05:00", 0, "07:00", 0}},
+     {},
+     {},
+     DayKind::Sessions,
+     "02:00",
+     "-06:00",
+     0,
+     "01:00"},
 
     // Weekends.
     {"SaturdayWithEmptyWindowClampsToNothing",
@@ -627,6 +733,11 @@ const DayCase DAY_CASES[] = {
      1},
 };
 
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const DayCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DayEvaluation : public testing::TestWithParam<DayCase> {};
 
 TEST_P(DayEvaluation, DayAndMonthResults) {
@@ -753,6 +864,23 @@ TEST(Evaluation, WholeMarch2015AfterTheMonth) {
     EXPECT_EQ(st.month.VIKEND, 0);
     EXPECT_EQ(st.month.NOCNI, 0);
     EXPECT_EQ(totals, (store::StatementTotals{176 * 60, 176 * 60, 0, 0, 0, 22, 27, 0}));
+}
+
+// Each weekday takes its own norm record: Monday's fund is 1 hour, Tuesday's
+// 2 hours, and so on to Sunday's 7 hours.
+TEST(Evaluation, EachWeekdayTakesItsOwnNorm) {
+    std::array<store::TNORMA, 7> week{};
+    for (uint16_t d = 1; d <= 7; ++d) {
+        week[d - 1] = eval_test::norm_record(d, {"06:00", "18:00", std::to_string(d) + ":00"});
+    }
+    evaluation::Input in = march_2015(week, BREAKS_ON);
+    store::StatementTotals totals;
+    const auto st = evaluation::evaluate(in, {}, totals);
+    for (const auto& d : st.days) {
+        EXPECT_EQ(d.FOND, store::iso_weekday(2015, 3, d.DEN) * 60) << d.DEN;
+    }
+    EXPECT_EQ(st.days[0].FOND, 7 * 60);  // Sunday the 1st
+    EXPECT_EQ(st.days[6].FOND, 6 * 60);  // Saturday the 7th
 }
 
 TEST(Evaluation, FebruaryLength) {
