@@ -48,4 +48,22 @@ inline std::string terminal_log(int lines, int employee_count = 500) {
     return out;
 }
 
+// An exchange file in the export's shape: every employee with `sessions` sessions
+// (two a day from 1 January 2015) and one whole-day absence.
+inline std::string exchange_file(int employee_count, int sessions) {
+    std::string out = "# Export Kalvino - Tarvell \n";
+    for (int e = 1; e <= employee_count; ++e) {
+        out += "zam;" + std::to_string(e) + ";Zaměstnanec " + std::to_string(e) + ";Výroba\n";
+        for (int s = 0; s < sessions; ++s) {
+            const int day = s / 2 % 28 + 1, month = s / 56 % 12 + 1;
+            out += "se;" + std::to_string(e) + ";" + std::to_string(day) + ";" +
+                   std::to_string(month) + ";2015;" + (s % 2 ? "750;0;1000;0\n" : "360;0;690;1\n");
+        }
+    }
+    for (int e = 1; e <= employee_count; ++e) {
+        out += "ab;" + std::to_string(e) + ";" + std::to_string(e % 28 + 1) + ";3;2015;1\n";
+    }
+    return out + "# Export - Konec \n";
+}
+
 }  // namespace bench_gen

@@ -29,6 +29,7 @@ class Program {
         tab = std::make_unique<import::ImportTab>(ctx);
         form1.find<ui::PageControl>("PageControl1").choose_page(5);
     }
+    void choose(const char* button) { form1.find<ui::RadioButton>(button).choose(); }
     void import(const std::string& name) {
         app.open_answers.push_back({true, name});
         form1.find<ui::Button>("btnimportprochazet").click();
@@ -88,6 +89,29 @@ void BM_ReimportAllDuplicates(benchmark::State& st) {
     }
 }
 
+// An exchange file as the export writes it, into a store without employees:
+// every "zam" line rewrites the employee file.
+void BM_ExchangeImport(benchmark::State& st) {
+    const int sessions = static_cast<int>(st.range(0));
+    const std::string file = bench_gen::exchange_file(500, sessions);
+    const int lines = 2 + 500 * (2 + sessions);
+    for (auto _ : st) {
+        st.PauseTiming();
+        {
+            Program p;
+            p.state.ZAM.clear();
+            store::create_with<store::TZAM>(store::FPRACOVNICI, {});
+            testing_support::write_text("export.tvq", file);
+            p.choose("TVQ");
+            st.ResumeTiming();
+            p.import("export.tvq");
+            st.PauseTiming();
+            report(st, p, lines);
+        }
+        st.ResumeTiming();
+    }
+}
+
 BENCHMARK(BM_ImportIntoEmptyStore)
     ->Arg(100'000)
     ->Arg(1'000'000)
@@ -99,6 +123,8 @@ BENCHMARK(BM_ReimportAllDuplicates)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();
+
+BENCHMARK(BM_ExchangeImport)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 
