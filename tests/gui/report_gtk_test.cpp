@@ -1,0 +1,177 @@
+// The report and its printout in the real windows on GTK: the run started and
+// stopped through the real button, the rows on screen, the printer chosen in
+// the real list and the success message answered.
+#include <gtest/gtest.h>
+#include <gtkmm/button.h>
+#include <gtkmm/main.h>
+#include <gtkmm/messagedialog.h>
+#include <gtkmm/treeselection.h>
+#include <gtkmm/treeview.h>
+#include <gtkmm/window.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "evaluation/statement_tab.h"
+#include "output/print_window.h"
+#include "output/report_tab.h"
+#include "store/files.h"
+#include "store/patterns.h"
+#include "support/temp_dir.h"
+#include "ui/gtk/gtk_application.h"
+#include "ui/gtk/realize.h"
+#include "ui/print/recording_printer.h"
+
+namespace {
+
+void on_watchdog(int) {
+    const char text[] = "report GTK test hung, giving up\n";
+    (void)!write(2, text, sizeof text - 1);
+    _exit(3);
+}
+
+void pump() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+    do {
+        while (Gtk::Main::events_pending()) Gtk::Main::iteration(false);
+    } while (std::chrono::steady_clock::now() < until);
+}
+
+template <typename T>
+T& widget(ui::Window& w, const std::string& name) {
+    auto* g = dynamic_cast<T*>(ui::gtk::widget_of(w.find<ui::Control>(name)));
+    if (!g) throw std::logic_error("no widget of that kind for " + name);
+    return *g;
+}
+
+std::vector<std::string> first_column(Gtk::TreeView& tree) {
+    std::vector<std::string> out;
+    for (const auto& row : tree.get_model()->children()) {
+        Glib::ustring text;
+        row.get_value(0, text);
+        out.push_back(text.raw());
+    }
+    return out;
+}
+
+struct RealReport {
+    RealReport() : clock({2015, 4, 10, 9, 30, 0, 0}) {
+        signal(SIGALRM, on_watchdog);
+        alarm(120);
+        std::vector<store::TZAM> employees;
+        for (int i = 1; i <= 20; ++i) {
+            employees.push_back({"Zaměstnanec " + std::to_string(i), static_cast<uint16_t>(i), ""});
+        }
+        store::create_with(store::FPRACOVNICI, employees);
+        gui.set_clock(&clock);
+        main = std::make_unique<app::MainWindow>(gui);
+        statement = std::make_unique<evaluation::StatementTab>(main->context());
+        report = std::make_unique<output::ReportTab>(main->context(), *statement);
+        print = std::make_unique<output::PrintWindow>(main->context(), printer);
+        ui::gtk::realize(form1());
+        ui::gtk::realize(form2());
+        main->show();
+        pump();
+        form1().find<ui::PageControl>("PageControl1").choose_page(7);
+        form1().find<ui::ComboBox>("sestboxmes").select(2);
+        pump();
+    }
+    ~RealReport() { alarm(0); }
+
+    ui::Window& form1() { return main->form1(); }
+    ui::Window& form2() { return main->form2(); }
+
+    testing_support::TempDir dir;
+    ui::FixedClock clock;
+    ui::gtk::GtkApplication gui;
+    ui::print::RecordingPrinter printer{{"Kancelář", "PDF"}, "Kancelář"};
+    std::unique_ptr<app::MainWindow> main;
+    std::unique_ptr<evaluation::StatementTab> statement;
+    std::unique_ptr<output::ReportTab> report;
+    std::unique_ptr<output::PrintWindow> print;
+};
+
+TEST(RealReport, RunsAndStopsThroughTheRealButton) {
+    RealReport r;
+    auto& start = widget<Gtk::Button>(r.form1(), "sestavastart");
+    auto& grid = widget<Gtk::TreeView>(r.form1(), "sestGrid");
+
+    auto& model = r.form1().find<ui::StringGrid>("sestGrid");
+    const auto model_rows = [&model] {
+        std::vector<std::string> out;
+        for (int row = 1; row < model.row_count(); ++row) out.push_back(model.cell(0, row));
+        return out;
+    };
+    start.clicked();
+    pump();
+    EXPECT_EQ(first_column(grid).size(), 20u);
+    EXPECT_EQ(first_column(grid), model_rows());
+    EXPECT_EQ(start.get_label().raw(), "Zobraz");
+    EXPECT_TRUE(ui::gtk::widget_of(r.form1().find<ui::Control>("PrintBtn"))->get_visible());
+
+    // Stop pressed while the run lets events through, once 3 rows are there.
+    std::string caption_while_running;
+    sigc::connection stopper = Glib::signal_idle().connect([&] {
+        if (model.row_count() < 4) return true;
+        caption_while_running = start.get_label().raw();
+        start.clicked();
+        return false;
+    });
+    start.clicked();
+    stopper.disconnect();
+    pump();
+    EXPECT_EQ(caption_while_running, "Stop");
+    const auto rows = first_column(grid);
+    EXPECT_GE(rows.size(), 4u);
+    EXPECT_LT(rows.size(), 20u);
+    EXPECT_EQ(rows, model_rows());
+    EXPECT_EQ(start.get_label().raw(), "Stopnuto");
+}
+
+TEST(RealReport, PrintsOnThePrinterChosenInTheRealList) {
+    RealReport r;
+    widget<Gtk::Button>(r.form1(), "sestavastart").clicked();
+    pump();
+    widget<Gtk::Button>(r.form1(), "PrintBtn").clicked();
+    pump();  // the window comes up (and any activation it brings is done)
+    Gtk::Window* top = ui::gtk::gtk_window_of(r.form2());
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->get_visible());
+    auto& list = widget<Gtk::TreeView>(r.form2(), "TiskListBox1");
+    EXPECT_EQ(first_column(list), (std::vector<std::string>{"Kancelář", "PDF"}));
+
+    Gtk::TreeModel::Path pdf;
+    pdf.push_back(1);
+    list.get_selection()->select(pdf);
+    std::string message;
+    sigc::connection answer = Glib::signal_timeout().connect(
+        [&] {
+            for (Gtk::Window* w : Gtk::Window::list_toplevels()) {
+                auto* box = dynamic_cast<Gtk::MessageDialog*>(w);
+                if (!box || !box->get_visible()) continue;
+                message = box->property_text().get_value().raw();
+                box->response(Gtk::RESPONSE_OK);
+                return false;
+            }
+            return true;
+        },
+        20);
+    widget<Gtk::Button>(r.form2(), "TiskButton1").clicked();
+    answer.disconnect();
+    pump();
+
+    EXPECT_EQ(message, "Tisk odeslán na zvolenou tiskárnu");
+    ASSERT_EQ(r.printer.jobs.size(), 1u);
+    EXPECT_EQ(r.printer.jobs[0].printer, "PDF");
+    EXPECT_EQ(r.printer.jobs[0].texts()[0], "Sestava docházky za období: 03 / 2015");
+    EXPECT_FALSE(top->get_visible());
+    EXPECT_EQ(widget<Gtk::Button>(r.form2(), "TiskButton1").get_label().raw(), "Tisknu...");
+}
+
+}  // namespace
