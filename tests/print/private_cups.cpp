@@ -2,7 +2,7 @@
 
 #include <cups/cups.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,8 +16,6 @@
 #include <fstream>
 #include <stdexcept>
 #include <thread>
-
-extern char** environ;
 
 namespace print_test {
 
@@ -120,10 +118,16 @@ bool PrivateCups::start(std::string& why) {
 
     const std::string conf = dir_ + "/cupsd.conf", files = dir_ + "/cups-files.conf";
     const char* argv[] = {CUPSD, "-f", "-c", conf.c_str(), "-s", files.c_str(), nullptr};
-    if (posix_spawn(&pid_, CUPSD, nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
-        pid_ = -1;
+    pid_ = fork();
+    if (pid_ < 0) {
         why = "cannot start cupsd";
         return false;
+    }
+    if (pid_ == 0) {
+        // The scheduler ends with the test, even when the test crashes.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        execv(CUPSD, const_cast<char**>(argv));
+        _exit(127);
     }
     for (int i = 0; i < 100; ++i) {
         if (run("lpstat -r 2>/dev/null").find("scheduler is running") != std::string::npos)

@@ -68,6 +68,12 @@ TEST(RecordingPrinter, FaultHookFailsTheNamedOperation) {
     p.text_out(0, 0, "line");
     EXPECT_THROW(p.end_doc(), PrintError);
     EXPECT_FALSE(p.jobs[0].sent);
+    // The failed job is over: the next one can begin.
+    EXPECT_FALSE(p.printing());
+    p.fault = nullptr;
+    p.begin_doc("again");
+    p.end_doc();
+    EXPECT_TRUE(p.jobs[1].sent);
 }
 
 }  // namespace

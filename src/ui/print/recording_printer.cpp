@@ -64,9 +64,11 @@ void RecordingPrinter::new_page() {
 }
 
 void RecordingPrinter::end_doc() {
-    check("end_doc");
-    current().sent = true;
+    // The job is over whether or not it can be sent, as with a real printer.
+    RecordedJob& job = current();
     printing_ = false;
+    check("end_doc");
+    job.sent = true;
 }
 
 int RecordingPrinter::text_height(const std::string&) {
