@@ -20,20 +20,6 @@ constexpr int64_t BREAK_LENGTH = 30;
 // value the previous test left).
 constexpr std::array<int64_t, 3> BREAK_THRESHOLDS = {360, 690, 1020};
 
-int month_length(int month, int year) {
-    switch (month) {
-        case 4:
-        case 6:
-        case 9:
-        case 11:
-            return 30;
-        case 2:
-            return store::is_leap_year(year) ? 29 : 28;
-        default:
-            return 31;
-    }
-}
-
 // 1 = Sunday .. 7 = Saturday.
 int weekday_from_sunday(int year, int month, int day) {
     return store::iso_weekday(year, month, day) % 7 + 1;
@@ -254,7 +240,7 @@ void sort_by_arrival(std::vector<store::TSEANCE>& se) {
 void evaluate(const Input& in, const SessionSource& sessions, store::StatementTotals& totals,
               Sink& sink) {
     if (in.MES < 1 || in.MES > 12 || in.ROK < 1) throw std::invalid_argument("invalid month");
-    const int maxden = month_length(in.MES, in.ROK);
+    const int maxden = store::days_in_month(in.ROK, in.MES);
     int cislodne = weekday_from_sunday(in.ROK, in.MES, 1);
     const AbsenceMap abszammes = absence_map(in.absences, in.OSCIS, in.MES, in.ROK);
     MonthSums month;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "store/files.h"
+#include "store/text.h"
 
 namespace import {
 
@@ -17,17 +18,9 @@ uint32_t day_key(int day, int month) {
 }
 
 int days_in_previous_month(int month, int year) {
-    switch (month - 1) {
-        case 4:
-        case 6:
-        case 9:
-        case 11:
-            return 30;
-        case 2:
-            return year % 4 == 0 ? 29 : 28;
-        default:
-            return 31;
-    }
+    // The pairing's leap rule has no century exception.
+    if (month - 1 == 2) return year % 4 == 0 ? 29 : 28;
+    return month == 1 ? 31 : store::days_in_month(year, month - 1);
 }
 
 }  // namespace

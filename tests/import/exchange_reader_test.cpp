@@ -6,6 +6,7 @@
 
 #include "store/files.h"
 #include "store/patterns.h"
+#include "support/record_bytes.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -15,12 +16,7 @@ using store::TPRUCHODY;
 using store::TSEANCE;
 using store::TZAM;
 
-template <typename T>
-std::vector<uint8_t> bytes_of(const std::vector<T>& records) {
-    std::vector<uint8_t> out(records.size() * T::size);
-    for (std::size_t i = 0; i < records.size(); ++i) records[i].encode(out.data() + i * T::size);
-    return out;
-}
+using testing_support::bytes_of;
 
 class ExchangeReader : public ::testing::Test {
   protected:

@@ -4,6 +4,7 @@
 
 #include "import/run_files.h"
 #include "store/records.h"
+#include "support/record_bytes.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -13,12 +14,7 @@ using store::TSEANCE;
 using testing_support::read_bytes;
 using testing_support::write_bytes;
 
-template <typename T>
-std::vector<uint8_t> bytes_of(const std::vector<T>& records) {
-    std::vector<uint8_t> out(records.size() * T::size);
-    for (std::size_t i = 0; i < records.size(); ++i) records[i].encode(out.data() + i * T::size);
-    return out;
-}
+using testing_support::bytes_of;
 
 constexpr int32_t at(int h, int m, int s = 0) {
     return h * 3600 + m * 60 + s;

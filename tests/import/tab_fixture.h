@@ -9,6 +9,7 @@
 #include "forms/unit2.h"
 #include "store/files.h"
 #include "store/patterns.h"
+#include "support/record_bytes.h"
 #include "support/temp_dir.h"
 #include "ui/headless_application.h"
 #include "ui/window.h"
@@ -40,11 +41,6 @@ class TabFixture {
     forms::Context ctx{app, form1, form2, state};
 };
 
-template <typename T>
-std::vector<uint8_t> bytes_of(const std::vector<T>& records) {
-    std::vector<uint8_t> out(records.size() * T::size);
-    for (std::size_t i = 0; i < records.size(); ++i) records[i].encode(out.data() + i * T::size);
-    return out;
-}
+using testing_support::bytes_of;
 
 }  // namespace import_testing

@@ -11,6 +11,7 @@
 #include "masterdata/employees_tab.h"
 #include "store/files.h"
 #include "store/patterns.h"
+#include "support/record_bytes.h"
 
 namespace {
 
@@ -20,12 +21,7 @@ using store::TSEANCE;
 using testing_support::employee;
 using testing_support::EmployeesFixture;
 
-template <typename T>
-std::vector<uint8_t> bytes_of(const std::vector<T>& records) {
-    std::vector<uint8_t> out(records.size() * T::size);
-    for (std::size_t i = 0; i < records.size(); ++i) records[i].encode(out.data() + i * T::size);
-    return out;
-}
+using testing_support::bytes_of;
 
 template <typename T>
 void write_records(const std::string& name, const std::vector<T>& records) {

@@ -9,6 +9,7 @@
 #include "store/files.h"
 #include "store/patterns.h"
 #include "store/records.h"
+#include "support/record_bytes.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -21,12 +22,7 @@ using testing_support::read_bytes;
 using testing_support::TempDir;
 using testing_support::write_bytes;
 
-template <typename T>
-std::vector<uint8_t> encoded(const std::vector<T>& records) {
-    std::vector<uint8_t> out(records.size() * T::size);
-    for (std::size_t i = 0; i < records.size(); ++i) records[i].encode(out.data() + i * T::size);
-    return out;
-}
+using testing_support::bytes_of;
 
 std::vector<std::string> directory_names() {
     std::vector<std::string> names;
@@ -42,7 +38,7 @@ TEST(ReadAllOrEmpty, MissingOrEmptyFileHoldsNoRecords) {
     write_bytes("se1r2015", {});
     EXPECT_TRUE(store::read_all_or_empty<TSEANCE>("se1r2015").empty());
     const std::vector<TSEANCE> two = {{1, 1, 480, 0, 960, 0}, {2, 1, 500, 1, 0, 0}};
-    write_bytes("se1r2015", encoded(two));
+    write_bytes("se1r2015", bytes_of(two));
     EXPECT_EQ(store::read_all_or_empty<TSEANCE>("se1r2015"), two);
 }
 
@@ -53,7 +49,7 @@ TEST(Append, CreatesTheFileOnlyWhenAsked) {
     EXPECT_FALSE(store::exists("se1r2015"));
     store::append("se1r2015", s, true);
     store::append("se1r2015", s, true);  // an existing file is kept
-    EXPECT_EQ(read_bytes("se1r2015"), encoded(std::vector<TSEANCE>{s, s}));
+    EXPECT_EQ(read_bytes("se1r2015"), bytes_of(std::vector<TSEANCE>{s, s}));
 }
 
 TEST(EnsureExists, CreatesEmptyAndNeverTouchesAnExistingEntry) {
@@ -71,13 +67,13 @@ TEST(CreateWith, ReplacesALongerFileWithExactlyTheRecords) {
     write_bytes("import", std::vector<uint8_t>(500, 7));
     const std::vector<store::TIMPORT> one = {{"1.1.2015 8:0:0", "a", "b", 3}};
     store::create_with("import", one);
-    EXPECT_EQ(read_bytes("import"), encoded(one));
+    EXPECT_EQ(read_bytes("import"), bytes_of(one));
 }
 
 TEST(UpdateInPlace, ChangesMatchingRecordsOnlyAndCountsThem) {
     TempDir dir;
     const TABSENCE a{1, 2, 2015, 7, 1}, b{2, 2, 2015, 8, 1}, c{3, 2, 2015, 7, 2};
-    std::vector<uint8_t> bytes = encoded(std::vector<TABSENCE>{a, b, c});
+    std::vector<uint8_t> bytes = bytes_of(std::vector<TABSENCE>{a, b, c});
     bytes[TABSENCE::size + 6] = 0xEE;  // garbage in a pad of the record left alone
     auto zero_seven = [](TABSENCE& r) {
         if (r.OSCIS != 7) return false;
@@ -87,13 +83,13 @@ TEST(UpdateInPlace, ChangesMatchingRecordsOnlyAndCountsThem) {
 
     write_bytes("nepritomnosti", bytes);
     EXPECT_EQ(store::update_in_place<TABSENCE>("nepritomnosti", zero_seven, true), 1);
-    std::vector<uint8_t> expected = encoded(std::vector<TABSENCE>{{}, b, c});
+    std::vector<uint8_t> expected = bytes_of(std::vector<TABSENCE>{{}, b, c});
     expected[TABSENCE::size + 6] = 0xEE;  // untouched records are not rewritten
     EXPECT_EQ(read_bytes("nepritomnosti"), expected);
 
     write_bytes("nepritomnosti", bytes);
     EXPECT_EQ(store::update_in_place<TABSENCE>("nepritomnosti", zero_seven, false), 2);
-    expected = encoded(std::vector<TABSENCE>{{}, b, {}});
+    expected = bytes_of(std::vector<TABSENCE>{{}, b, {}});
     expected[TABSENCE::size + 6] = 0xEE;
     EXPECT_EQ(read_bytes("nepritomnosti"), expected);
 }
@@ -128,9 +124,9 @@ TEST(FreeSlotInsert, ReplacesElseReusesTheFirstFreeSlotElseAppends) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir;
-        write_bytes("se1r2015", encoded(c.before));
+        write_bytes("se1r2015", bytes_of(c.before));
         EXPECT_EQ(store::free_slot_insert<TSEANCE>("se1r2015", replace_day9, fresh), c.at);
-        EXPECT_EQ(read_bytes("se1r2015"), encoded(c.after));
+        EXPECT_EQ(read_bytes("se1r2015"), bytes_of(c.after));
     }
 }
 
@@ -141,15 +137,15 @@ TEST(FreeSlotInsert, AbsenceSlotIsFreeByPersonalNumberAndAppendOverwritesATraili
     const TABSENCE fresh{2, 5, 2015, 3, 2};
     auto never = [](TABSENCE&) { return false; };
 
-    write_bytes("nepritomnosti", encoded(std::vector<TABSENCE>{used, stale}));
+    write_bytes("nepritomnosti", bytes_of(std::vector<TABSENCE>{used, stale}));
     EXPECT_EQ(store::free_slot_insert<TABSENCE>("nepritomnosti", never, fresh), 1);
-    EXPECT_EQ(read_bytes("nepritomnosti"), encoded(std::vector<TABSENCE>{used, fresh}));
+    EXPECT_EQ(read_bytes("nepritomnosti"), bytes_of(std::vector<TABSENCE>{used, fresh}));
 
-    std::vector<uint8_t> bytes = encoded(std::vector<TABSENCE>{used});
+    std::vector<uint8_t> bytes = bytes_of(std::vector<TABSENCE>{used});
     bytes.insert(bytes.end(), {1, 2, 3});
     write_bytes("nepritomnosti", bytes);
     EXPECT_EQ(store::free_slot_insert<TABSENCE>("nepritomnosti", never, fresh), 1);
-    EXPECT_EQ(read_bytes("nepritomnosti"), encoded(std::vector<TABSENCE>{used, fresh}));
+    EXPECT_EQ(read_bytes("nepritomnosti"), bytes_of(std::vector<TABSENCE>{used, fresh}));
 }
 
 // Lowers the process's file size limit for one scope, so that writing a file
@@ -178,7 +174,7 @@ TEST(RewriteWhole, WritesTheRecordsInOrderLeavingNoTemporaryFile) {
     write_bytes("pracovnici", std::vector<uint8_t>(3 * TZAM::size, 1));
     const std::vector<TZAM> table = {{"Bára", 2, ""}, {"Adam", 1, "x"}};
     store::rewrite_whole("pracovnici", table);
-    EXPECT_EQ(read_bytes("pracovnici"), encoded(table));
+    EXPECT_EQ(read_bytes("pracovnici"), bytes_of(table));
     EXPECT_EQ(directory_names(), std::vector<std::string>{"pracovnici"});
 }
 
@@ -197,7 +193,7 @@ TEST(RewriteWhole, FailureMidwayLeavesThePreviousFileWhole) {
             EXPECT_EQ(e.file(), "pracovnici");
         }
     }
-    EXPECT_EQ(read_bytes("pracovnici"), encoded(old_table));
+    EXPECT_EQ(read_bytes("pracovnici"), bytes_of(old_table));
     EXPECT_EQ(directory_names(), std::vector<std::string>{"pracovnici"});
 }
 
