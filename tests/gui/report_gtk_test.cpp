@@ -18,9 +18,6 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "evaluation/statement_tab.h"
-#include "output/print_window.h"
-#include "output/report_tab.h"
 #include "store/files.h"
 #include "store/patterns.h"
 #include "support/temp_dir.h"
@@ -70,10 +67,7 @@ struct RealReport {
         }
         store::create_with(store::FPRACOVNICI, employees);
         gui.set_clock(&clock);
-        main = std::make_unique<app::MainWindow>(gui);
-        statement = std::make_unique<evaluation::StatementTab>(main->context());
-        report = std::make_unique<output::ReportTab>(main->context(), *statement);
-        print = std::make_unique<output::PrintWindow>(main->context(), printer);
+        main = std::make_unique<app::MainWindow>(gui, &printer);
         ui::gtk::realize(form1());
         ui::gtk::realize(form2());
         main->show();
@@ -92,9 +86,6 @@ struct RealReport {
     ui::gtk::GtkApplication gui;
     ui::print::RecordingPrinter printer{{"Kancelář", "PDF"}, "Kancelář"};
     std::unique_ptr<app::MainWindow> main;
-    std::unique_ptr<evaluation::StatementTab> statement;
-    std::unique_ptr<output::ReportTab> report;
-    std::unique_ptr<output::PrintWindow> print;
 };
 
 TEST(RealReport, RunsAndStopsThroughTheRealButton) {

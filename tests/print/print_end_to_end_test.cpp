@@ -10,9 +10,8 @@
 #include <regex>
 
 #include "app/main_window.h"
-#include "evaluation/statement_tab.h"
+#include "app/tabs.h"
 #include "output/print_window.h"
-#include "output/report_tab.h"
 #include "private_cups.h"
 #include "store/files.h"
 #include "store/patterns.h"
@@ -93,10 +92,9 @@ class PrintEndToEnd : public ::testing::Test {
         }
         store::create_with(store::FPRACOVNICI, employees);
         app.set_clock(&clock);
-        main = std::make_unique<app::MainWindow>(app);
-        statement = std::make_unique<evaluation::StatementTab>(main->context());
-        report = std::make_unique<output::ReportTab>(main->context(), *statement);
-        print = std::make_unique<output::PrintWindow>(main->context());
+        main = std::make_unique<app::MainWindow>(app);  // prints through CUPS
+        print = main->tabs().print.get();
+        // The statement tab's print icon, as the main window is to wire it.
         form1().find<ui::Image>("vypistisk").on_click = [this] { print->vypistiskClick(); };
         main->show();
         before_ = cups_->submitted_documents().size();
@@ -136,9 +134,7 @@ class PrintEndToEnd : public ::testing::Test {
     ui::HeadlessApplication app;
     ui::FixedClock clock{{2015, 4, 10, 9, 30, 15, 0}};
     std::unique_ptr<app::MainWindow> main;
-    std::unique_ptr<evaluation::StatementTab> statement;
-    std::unique_ptr<output::ReportTab> report;
-    std::unique_ptr<output::PrintWindow> print;
+    output::PrintWindow* print = nullptr;
     std::size_t before_ = 0;
 };
 
