@@ -85,7 +85,7 @@ bool ExchangeReader::read_employee(Fields& f) {
     z.ODD = store::cut_bytes(std::string(note), 30);
     state_.ZAM.push_back(std::move(z));
     store::rewrite_employees_if(state_, [this](int slot) {
-        return state_.ZAM[static_cast<std::size_t>(slot - 1)].JMENO == NEW_EMPLOYEE_PLACEHOLDER;
+        return store::is_placeholder(state_.ZAM[static_cast<std::size_t>(slot - 1)]);
     });
     return false;
 }

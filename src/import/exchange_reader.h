@@ -8,10 +8,6 @@
 
 namespace import {
 
-// The name the employees tab holds in a slot of an employee not yet saved; such
-// a slot is never written to the employee file.
-inline constexpr std::string_view NEW_EMPLOYEE_PLACEHOLDER = "Nově zakládaný...";
-
 class ExchangeReader {
   public:
     ExchangeReader(store::State& state, RunFiles& files) : state_(state), files_(files) {}

@@ -10,12 +10,8 @@
 
 namespace masterdata {
 
-// The name "Nový" gives a slot that exists in memory only. Every rewrite of the
-// employee file leaves such slots out.
-inline const std::string PLACEHOLDER_NAME = "Nově zakládaný...";
-inline bool is_placeholder(const store::TZAM& z) {
-    return z.JMENO == PLACEHOLDER_NAME;
-}
+using store::is_placeholder;
+using store::PLACEHOLDER_NAME;
 
 // What a deletion did: files deleted, passes re-marked, absences cleared.
 struct DeleteCounts {

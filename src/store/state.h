@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "store/records.h"
@@ -12,6 +13,13 @@ namespace store {
 
 constexpr int MAXPRAC = 500;
 constexpr int MAXSVATKY = 100;
+
+// "Nový" on the employees tab adds a slot that exists in memory only, under
+// this name; every rewrite of the employee file leaves such slots out.
+inline const std::string PLACEHOLDER_NAME = "Nově zakládaný...";
+inline bool is_placeholder(const TZAM& z) {
+    return z.JMENO == PLACEHOLDER_NAME;
+}
 
 struct StatementTotals {
     int32_t SESTUZNANO = 0;     // recognised minutes (assigned by every run)

@@ -102,7 +102,7 @@ TEST_F(ExchangeReader, TheLastEmployeeSlotIsTheFiveHundredth) {
 }
 
 TEST_F(ExchangeReader, PlaceholderSlotIsNotWritten) {
-    state.ZAM.push_back({std::string(import::NEW_EMPLOYEE_PLACEHOLDER), 0, ""});
+    state.ZAM.push_back({store::PLACEHOLDER_NAME, 0, ""});
     EXPECT_FALSE(read("zam;8;Svoboda Petr;"));
     EXPECT_EQ(store::read_all<TZAM>(store::FPRACOVNICI),
               (std::vector<TZAM>{{"Novák Jan", 7, "Dílna"}, {"Svoboda Petr", 8, ""}}));
