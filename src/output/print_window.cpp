@@ -19,6 +19,7 @@ PrintWindow::PrintWindow(forms::Context& ctx, ui::print::Printer& printer)
     ctx.form2.on_activate = [this] { FormActivate(); };
     TiskButton1_.on_click = [this] { TiskButton1Click(); };
     ctx.form1.find<ui::Button>("PrintBtn").on_click = [this] { PrintBtnClick(); };
+    ctx.form1.find<ui::Image>("vypistisk").on_click = [this] { vypistiskClick(); };
     FormCreate();
 }
 

@@ -73,7 +73,7 @@ TEST(PrintWindow, PrintsTheStatementGridInPortrait) {
     f.form1.show();
     f.get<ui::PageControl>("PageControl1").choose_page(1);
     f.get<ui::ComboBox>("prohlboxmes").choose(2);  // 03 / 2015: a month of 31 days
-    f.print->vypistiskClick();
+    f.get<ui::Image>("vypistisk").click();
     EXPECT_EQ(f.print->print_mode(), 2);
     const int calls = f.app.process_calls;
     f.print_start().click();

@@ -94,8 +94,6 @@ class PrintEndToEnd : public ::testing::Test {
         app.set_clock(&clock);
         main = std::make_unique<app::MainWindow>(app);  // prints through CUPS
         print = main->tabs().print.get();
-        // The statement tab's print icon, as the main window is to wire it.
-        form1().find<ui::Image>("vypistisk").on_click = [this] { print->vypistiskClick(); };
         main->show();
         before_ = cups_->submitted_documents().size();
     }
