@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "gtk_test_support.h"
 #include "store/files.h"
 #include "store/patterns.h"
 #include "store/records.h"
@@ -26,41 +27,15 @@
 
 namespace {
 
+using gtk_testing::arm_watchdog;
+using gtk_testing::column_texts;
+using gtk_testing::pump;
+using gtk_testing::widget;
+
 using Strings = std::vector<std::string>;
 
-void on_watchdog(int) {
-    const char text[] = "employees GTK test hung, giving up\n";
-    (void)!write(2, text, sizeof text - 1);
-    _exit(3);
-}
-
-void pump() {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
-    do {
-        while (Gtk::Main::events_pending()) Gtk::Main::iteration(false);
-    } while (std::chrono::steady_clock::now() < until);
-}
-
-template <typename T>
-T& widget(ui::Window& w, const std::string& name) {
-    auto* g = dynamic_cast<T*>(ui::gtk::widget_of(w.find<ui::Control>(name)));
-    if (!g) throw std::logic_error("no widget of that kind for " + name);
-    return *g;
-}
-
-Strings shown_rows(Gtk::TreeView& tree) {
-    Strings out;
-    for (const auto& row : tree.get_model()->children()) {
-        Glib::ustring text;
-        row.get_value(0, text);
-        out.push_back(text.raw());
-    }
-    return out;
-}
-
 TEST(EmployeesGtk, SavesANewAndAnEditedEmployeeThroughTheWidgets) {
-    std::signal(SIGALRM, on_watchdog);
-    alarm(60);
+    arm_watchdog(60);
     testing_support::TempDir dir;
     store::create_with<store::TZAM>(store::FPRACOVNICI,
                                     {{"Zeman Petr", 2, "Sklad"}, {"Adam Eva", 1, ""}});
@@ -75,7 +50,7 @@ TEST(EmployeesGtk, SavesANewAndAnEditedEmployeeThroughTheWidgets) {
     pump();
 
     auto& list = widget<Gtk::TreeView>(f1, "ListZam1");
-    EXPECT_EQ(shown_rows(list), (Strings{"Adam Eva", "Zeman Petr"}));
+    EXPECT_EQ(column_texts(list), (Strings{"Adam Eva", "Zeman Petr"}));
     auto& name = widget<Gtk::Entry>(f1, "Editzamjmeno");
     auto& number = widget<Gtk::Entry>(f1, "Editzamoscis");
     auto& note = widget<Gtk::Entry>(f1, "Editzamodd");
@@ -97,7 +72,7 @@ TEST(EmployeesGtk, SavesANewAndAnEditedEmployeeThroughTheWidgets) {
         store::read_all<store::TZAM>(store::FPRACOVNICI),
         (std::vector<store::TZAM>{
             {"Adam Eva", 1, ""}, {"Zeman Petr", 2, "Sklad"}, {"Beneš Ist.I Jiří", 3, "Dílna"}}));
-    EXPECT_EQ(shown_rows(list), (Strings{"Adam Eva", "Beneš Ist.I Jiří", "Zeman Petr"}));
+    EXPECT_EQ(column_texts(list), (Strings{"Adam Eva", "Beneš Ist.I Jiří", "Zeman Petr"}));
     EXPECT_EQ(name.get_text().raw(), "");
     EXPECT_FALSE(name.is_sensitive());
     EXPECT_EQ(widget<Gtk::Label>(f1, "Labeloscis").get_text().raw(), "...");

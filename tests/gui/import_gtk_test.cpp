@@ -21,6 +21,7 @@
 #include "forms/context.h"
 #include "forms/unit1.h"
 #include "forms/unit2.h"
+#include "gtk_test_support.h"
 #include "import/import_tab.h"
 #include "import/pass_browser.h"
 #include "store/files.h"
@@ -31,39 +32,12 @@
 
 namespace {
 
+using gtk_testing::arm_watchdog;
+using gtk_testing::pump;
+using gtk_testing::row_texts;
+using gtk_testing::widget;
+
 using Strings = std::vector<std::string>;
-
-void on_watchdog(int) {
-    const char text[] = "import GTK test hung, giving up\n";
-    (void)!write(2, text, sizeof text - 1);
-    _exit(3);
-}
-
-void pump() {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
-    do {
-        while (Gtk::Main::events_pending()) Gtk::Main::iteration(false);
-    } while (std::chrono::steady_clock::now() < until);
-}
-
-template <typename T>
-T& widget(ui::Window& w, const std::string& name) {
-    auto* g = dynamic_cast<T*>(ui::gtk::widget_of(w.find<ui::Control>(name)));
-    if (!g) throw std::logic_error("no widget of that kind for " + name);
-    return *g;
-}
-
-Strings row_of(Gtk::TreeView& tree, std::size_t index, int columns) {
-    const auto rows = tree.get_model()->children();
-    if (index >= rows.size()) return {};
-    Strings out;
-    for (int c = 0; c < columns; ++c) {
-        Glib::ustring text;
-        rows[index].get_value(c, text);
-        out.push_back(text.raw());
-    }
-    return out;
-}
 
 // Picks `path` in the next file chooser and presses Open once the chooser
 // shows it selected.
@@ -116,8 +90,7 @@ struct MessageAnswer {
 };
 
 TEST(ImportGtk, ImportsALogChosenInTheFileChooser) {
-    std::signal(SIGALRM, on_watchdog);
-    alarm(60);
+    arm_watchdog(60);
     testing_support::TempDir dir;
     store::create_with<store::TIMPORT>(store::FIMPORT, {});
     store::create_with<store::TABSENCE>(store::FABSENCE, {});
@@ -169,7 +142,7 @@ TEST(ImportGtk, ImportsALogChosenInTheFileChooser) {
     const std::string memo =
         widget<Gtk::TextView>(form1, "Memoimport").get_buffer()->get_text().raw();
     EXPECT_NE(memo.find("99 .. nezadané osobní číslo pracovníka."), std::string::npos);
-    EXPECT_EQ(row_of(widget<Gtk::TreeView>(form1, "importGrid1"), 0, 5),
+    EXPECT_EQ(row_texts(widget<Gtk::TreeView>(form1, "importGrid1"), 0, 5),
               (Strings{"1", "5.3.2024 7:4:9", "2015-03-02 07:55:12", "2015-03-02 08:00:00", "3"}));
     EXPECT_EQ(store::read_all<store::TSEANCE>("se7r2015"),
               (std::vector<store::TSEANCE>{{2, 3, 7 * 60 + 55, 0, 16 * 60 + 5, 1}}));
@@ -179,7 +152,7 @@ TEST(ImportGtk, ImportsALogChosenInTheFileChooser) {
     pump();
     auto& passes = widget<Gtk::TreeView>(form1, "pruchodyGrid1");
     EXPECT_EQ(passes.get_model()->children().size(), 3u);
-    EXPECT_EQ(row_of(passes, 2, 5),
+    EXPECT_EQ(row_texts(passes, 2, 5),
               (Strings{"3", "02.03.2015 08:00:00", "0", "Nezadaný pracovník", "0"}));
 
     form1.hide();

@@ -11,6 +11,7 @@
 
 #include "app/main_window.h"
 #include "forms/unit1.h"
+#include "gtk_test_support.h"
 #include "support/temp_dir.h"
 #include "ui/gtk/gtk_application.h"
 #include "ui/gtk/realize.h"
@@ -18,10 +19,7 @@
 namespace {
 
 void pump() {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
-    do {
-        while (Gtk::Main::events_pending()) Gtk::Main::iteration(false);
-    } while (std::chrono::steady_clock::now() < until);
+    gtk_testing::pump(200);
 }
 
 struct RealMainWindow {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "gtk_test_support.h"
 #include "store/files.h"
 #include "store/patterns.h"
 #include "support/temp_dir.h"
@@ -27,40 +28,14 @@
 
 namespace {
 
-void on_watchdog(int) {
-    const char text[] = "report GTK test hung, giving up\n";
-    (void)!write(2, text, sizeof text - 1);
-    _exit(3);
-}
-
-void pump() {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
-    do {
-        while (Gtk::Main::events_pending()) Gtk::Main::iteration(false);
-    } while (std::chrono::steady_clock::now() < until);
-}
-
-template <typename T>
-T& widget(ui::Window& w, const std::string& name) {
-    auto* g = dynamic_cast<T*>(ui::gtk::widget_of(w.find<ui::Control>(name)));
-    if (!g) throw std::logic_error("no widget of that kind for " + name);
-    return *g;
-}
-
-std::vector<std::string> first_column(Gtk::TreeView& tree) {
-    std::vector<std::string> out;
-    for (const auto& row : tree.get_model()->children()) {
-        Glib::ustring text;
-        row.get_value(0, text);
-        out.push_back(text.raw());
-    }
-    return out;
-}
+using gtk_testing::arm_watchdog;
+using gtk_testing::column_texts;
+using gtk_testing::pump;
+using gtk_testing::widget;
 
 struct RealReport {
     RealReport() : clock({2015, 4, 10, 9, 30, 0, 0}) {
-        signal(SIGALRM, on_watchdog);
-        alarm(120);
+        arm_watchdog(120);
         std::vector<store::TZAM> employees;
         for (int i = 1; i <= 20; ++i) {
             employees.push_back({"Zaměstnanec " + std::to_string(i), static_cast<uint16_t>(i), ""});
@@ -101,8 +76,8 @@ TEST(RealReport, RunsAndStopsThroughTheRealButton) {
     };
     start.clicked();
     pump();
-    EXPECT_EQ(first_column(grid).size(), 20u);
-    EXPECT_EQ(first_column(grid), model_rows());
+    EXPECT_EQ(column_texts(grid).size(), 20u);
+    EXPECT_EQ(column_texts(grid), model_rows());
     EXPECT_EQ(start.get_label().raw(), "Zobraz");
     EXPECT_TRUE(ui::gtk::widget_of(r.form1().find<ui::Control>("PrintBtn"))->get_visible());
 
@@ -118,7 +93,7 @@ TEST(RealReport, RunsAndStopsThroughTheRealButton) {
     stopper.disconnect();
     pump();
     EXPECT_EQ(caption_while_running, "Stop");
-    const auto rows = first_column(grid);
+    const auto rows = column_texts(grid);
     EXPECT_GE(rows.size(), 4u);
     EXPECT_LT(rows.size(), 20u);
     EXPECT_EQ(rows, model_rows());
@@ -135,7 +110,7 @@ TEST(RealReport, PrintsOnThePrinterChosenInTheRealList) {
     ASSERT_NE(top, nullptr);
     EXPECT_TRUE(top->get_visible());
     auto& list = widget<Gtk::TreeView>(r.form2(), "TiskListBox1");
-    EXPECT_EQ(first_column(list), (std::vector<std::string>{"Kancelář", "PDF"}));
+    EXPECT_EQ(column_texts(list), (std::vector<std::string>{"Kancelář", "PDF"}));
 
     Gtk::TreeModel::Path pdf;
     pdf.push_back(1);
