@@ -1,5 +1,6 @@
 // The string grid as a tree view: the title row is the header, the title
-// column grey; refreshed at most once per pass of the event loop.
+// column grey; refreshed at most once per flush of the views, and only while
+// on screen.
 #include <gtkmm/cellrenderertext.h>
 #include <gtkmm/treeselection.h>
 #include <gtkmm/treeviewcolumn.h>
@@ -44,6 +45,22 @@ int StringGridView::header_rows() const {
 }
 
 void StringGridView::refresh() {
+    if (on_screen()) {
+        show_grid();
+    } else {
+        postpone(Aspect::Cells);
+    }
+}
+
+void StringGridView::settle() {
+    ControlView::settle();
+    if (app().deferred(this)) {
+        app().cancel(this);
+        show_grid();
+    }
+}
+
+void StringGridView::show_grid() {
     Mute mute(muted_);
     const Shape shape = model_shape();
     if (!(shape == shape_)) {

@@ -65,8 +65,21 @@ GtkApplication::~GtkApplication() {
     idle_.disconnect();
 }
 
+// Events are handled on every call, so a Stop pressed meanwhile is seen at
+// once; the views are refreshed (and so redrawn) only every FLUSH_INTERVAL,
+// and once more when the loop goes idle.
 void GtkApplication::process_messages() {
-    flush();
+    const bool due = std::chrono::steady_clock::now() - last_flush_ >= FLUSH_INTERVAL;
+    if (due) {
+        flush();
+    } else {
+        idle_.disconnect();  // not within this pump; a change made by an event brings it back
+    }
+    pump_events();
+    if (!dirty_.empty()) flush_when_idle();
+}
+
+void GtkApplication::pump_events() {
     for (int i = 0; i < MAX_ITERATIONS_PER_PUMP && Gtk::Main::events_pending(); ++i) {
         Gtk::Main::iteration(false);
     }
@@ -145,24 +158,32 @@ void GtkApplication::quit_loop() {
 }
 
 void GtkApplication::defer(Deferred* view) {
-    if (std::find(dirty_.begin(), dirty_.end(), view) == dirty_.end()) dirty_.push_back(view);
-    if (!idle_.connected()) {
-        // Before GTK's own resize and redraw idles, so a frame shows the result.
-        idle_ = Glib::signal_idle().connect(
-            [this] {
-                flush();
-                return false;
-            },
-            Glib::PRIORITY_HIGH_IDLE);
-    }
+    if (!deferred(view)) dirty_.push_back(view);
+    flush_when_idle();
+}
+
+void GtkApplication::flush_when_idle() {
+    if (idle_.connected()) return;
+    // Before GTK's own resize and redraw idles, so a frame shows the result.
+    idle_ = Glib::signal_idle().connect(
+        [this] {
+            flush();
+            return false;
+        },
+        Glib::PRIORITY_HIGH_IDLE);
 }
 
 void GtkApplication::cancel(Deferred* view) {
     dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), view), dirty_.end());
 }
 
+bool GtkApplication::deferred(const Deferred* view) const {
+    return std::find(dirty_.begin(), dirty_.end(), view) != dirty_.end();
+}
+
 void GtkApplication::flush() {
     idle_.disconnect();
+    last_flush_ = std::chrono::steady_clock::now();
     // A refresh may mark views again (it should not); those wait for the next pass.
     std::vector<Deferred*> views;
     views.swap(dirty_);

@@ -3,6 +3,7 @@
 // and the coalesced refresh of views that are expensive to redraw.
 #include <sigc++/connection.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -53,11 +54,16 @@ class GtkApplication : public Application {
     // Title of message boxes and error dialogs.
     void set_dialog_title(std::string title) { dialog_title_ = std::move(title); }
 
-    // Marks a view for refresh before the next redraw (or process_messages).
+    // Marks a view for refresh: when the loop goes idle, before GTK redraws,
+    // or in process_messages once the last refresh is FLUSH_INTERVAL old.
     void defer(Deferred* view);
     void cancel(Deferred* view);
+    bool deferred(const Deferred* view) const;
     // Refreshes every marked view now.
     void flush();
+
+    // How often a long run that keeps processing messages shows its progress.
+    static constexpr std::chrono::milliseconds FLUSH_INTERVAL{40};
 
     // Shows the current cursor on a toplevel (called when one is realized).
     void apply_cursor(Gtk::Window& window) const;
@@ -67,11 +73,14 @@ class GtkApplication : public Application {
 
   private:
     Gtk::Window* dialog_parent() const;
+    void pump_events();
+    void flush_when_idle();
     bool terminated_ = false;
     const Window* main_ = nullptr;
     std::string dialog_title_ = "Kalvino";
     std::vector<Deferred*> dirty_;
     sigc::connection idle_;
+    std::chrono::steady_clock::time_point last_flush_{};
 };
 
 }  // namespace ui::gtk

@@ -39,6 +39,7 @@ void install(Control& control, std::unique_ptr<ControlView> view) {
     ControlView& v = *view;
     control.set_view(std::move(view));
     v.attach();
+    v.watch_screen();
     v.sync_all();
 }
 
@@ -61,7 +62,9 @@ void realize(Window& window) {
 
 Gtk::Widget* widget_of(const Control& control) {
     auto* view = dynamic_cast<ControlView*>(control.view());
-    return view ? &view->input_widget() : nullptr;
+    if (!view) return nullptr;
+    view->settle();
+    return &view->input_widget();
 }
 
 Gtk::Window* gtk_window_of(const Window& window) {

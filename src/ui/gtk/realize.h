@@ -17,6 +17,8 @@ void realize(Window& window);
 
 // The widget that takes a control's input (the button, the combo box, the
 // grid's tree view, the notebook...), or nullptr for a control not realized.
+// The widget is brought up to the model first, also when it is off screen,
+// where it otherwise waits until it is shown.
 Gtk::Widget* widget_of(const Control& control);
 
 // The toplevel of a realized window, or nullptr.

@@ -72,6 +72,22 @@ void MemoView::update_state(Aspect aspect) {
 }
 
 void MemoView::refresh() {
+    if (on_screen()) {
+        show_lines();
+    } else {
+        postpone(Aspect::Text);
+    }
+}
+
+void MemoView::settle() {
+    ControlView::settle();
+    if (app().deferred(this)) {
+        app().cancel(this);
+        show_lines();
+    }
+}
+
+void MemoView::show_lines() {
     Mute mute(muted_);
     std::string all;
     for (std::size_t i = 0; i < model_.lines().size(); ++i) {

@@ -3,6 +3,8 @@
 #include <gdkmm/color.h>
 #include <pangomm/fontdescription.h>
 
+#include <gtk/gtk.h>
+
 #include <stdexcept>
 
 namespace ui::gtk {
@@ -29,9 +31,65 @@ int size_or_natural(int v) {
     return v > 0 ? v : -1;
 }
 
+// The aspects that may wait while the widget is off screen, in the order they
+// are caught up: the items before the selection among them, the range before
+// the position in it.
+constexpr Aspect CONTENT[] = {Aspect::Range, Aspect::Items, Aspect::Text, Aspect::Index,
+                              Aspect::Cells};
+
+unsigned bit(Aspect aspect) {
+    return 1u << static_cast<unsigned>(aspect);
+}
+
+bool is_content(Aspect aspect) {
+    for (Aspect a : CONTENT) {
+        if (a == aspect) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void ControlView::update(Aspect aspect) {
+    if (is_content(aspect) && waits_off_screen() && !on_screen()) {
+        postpone(aspect);
+        return;
+    }
+    apply(aspect);
+}
+
+void ControlView::postpone(Aspect aspect) {
+    waiting_ |= bit(aspect);
+}
+
+bool ControlView::on_screen() {
+    for (GtkWidget* w = outer().gobj(); w; w = gtk_widget_get_parent(w)) {
+        if (!gtk_widget_get_mapped(w)) return false;
+    }
+    return true;
+}
+
+void ControlView::watch_screen() {
+    outer().signal_map().connect(sigc::mem_fun(*this, &ControlView::catch_up));
+}
+
+void ControlView::catch_up() {
+    const unsigned waiting = waiting_;
+    waiting_ = 0;
+    for (Aspect a : CONTENT) {
+        if (waiting & bit(a)) apply(a);
+    }
+}
+
+void ControlView::catch_up_if_on_screen() {
+    if (waiting_ && on_screen()) catch_up();
+}
+
+void ControlView::settle() {
+    catch_up();
+}
+
+void ControlView::apply(Aspect aspect) {
     Mute mute(muted_);
     switch (aspect) {
         case Aspect::Bounds:

@@ -23,14 +23,26 @@ class Mute {
     bool was_;
 };
 
+// A view mirrors only what is on screen: a change of content (text, items,
+// selection, cells, range) that arrives while its widget is off screen (a
+// hidden page, a window not shown) waits, and is applied when the widget is
+// mapped again. Place, size, sensitivity, visibility, hint and font apply at
+// once, since they decide whether and how the widget comes on screen.
 class ControlView : public View {
   public:
     ControlView(Control& control, GtkApplication& app) : control_(control), app_(app) {}
     void update(Aspect aspect) override;
     // Puts the widget into its parent's widget; called once, after construction.
     virtual void attach();
+    // Starts catching up whenever the widget comes on screen; called once,
+    // after attach().
+    void watch_screen();
     // Mirrors the whole state once.
     void sync_all();
+    // Brings the widget up to the model now, on screen or not.
+    virtual void settle();
+    // Applies what waited, if the widget is on screen now.
+    void catch_up_if_on_screen();
     // The widget placed in the parent.
     virtual Gtk::Widget& outer() = 0;
     // The widget that takes the input.
@@ -44,15 +56,25 @@ class ControlView : public View {
     // Moves and sizes the widget in its parent.
     virtual void place();
     virtual void apply_visible();
+    // Containers show their captions in other widgets (tab labels, titles), so
+    // they mirror at once.
+    virtual bool waits_off_screen() const { return true; }
+    // The widget and every widget around it are mapped.
+    bool on_screen();
+    // Keeps a change of content for the next time the widget is shown.
+    void postpone(Aspect aspect);
     Control& control() const { return control_; }
     GtkApplication& app() const { return app_; }
     bool muted_ = false;
 
   private:
+    void apply(Aspect aspect);
+    void catch_up();
     void apply_hint();
     void apply_font();
     Control& control_;
     GtkApplication& app_;
+    unsigned waiting_ = 0;  // a bit per postponed aspect
 };
 
 // A view whose children sit at absolute positions in a Gtk::Fixed.
@@ -60,6 +82,9 @@ class ContainerView : public ControlView {
   public:
     using ControlView::ControlView;
     virtual Gtk::Fixed& fixed() = 0;
+
+  protected:
+    bool waits_off_screen() const override { return false; }
 };
 
 }  // namespace ui::gtk

@@ -174,12 +174,14 @@ class MemoView : public ControlView, public Deferred {
     Gtk::Widget& outer() override { return scroller_; }
     Gtk::Widget& input_widget() override { return text_; }
     void refresh() override;
+    void settle() override;
 
   protected:
     void update_state(Aspect aspect) override;
     Gtk::Widget* text_widget() override { return &text_; }
 
   private:
+    void show_lines();
     Memo& model_;
     Gtk::ScrolledWindow scroller_;
     Gtk::TextView text_;
@@ -267,13 +269,14 @@ class ListBoxView : public TreeViewBase {
 };
 
 // The grid's title row is the tree view's header; its title column is grey.
-// Model changes only mark the view dirty: the tree is refreshed once per pass
-// of the event loop.
+// Model changes only mark the view dirty: the tree is refreshed when the
+// application flushes its views, and only while it is on screen.
 class StringGridView : public TreeViewBase, public Deferred {
   public:
     StringGridView(StringGrid& grid, GtkApplication& app);
     ~StringGridView() override;
     void refresh() override;
+    void settle() override;
 
   protected:
     void update_state(Aspect aspect) override;
@@ -285,6 +288,7 @@ class StringGridView : public TreeViewBase, public Deferred {
     };
     Shape model_shape() const;
     int header_rows() const;
+    void show_grid();
     void rebuild_columns();
     void rebuild_store();
     void update_cells();
