@@ -22,6 +22,15 @@ WindowView::WindowView(Window& window, GtkApplication& app)
     window_.signal_delete_event().connect(sigc::mem_fun(*this, &WindowView::on_delete));
     window_.signal_focus_in_event().connect(sigc::mem_fun(*this, &WindowView::on_focus_in), false);
     window_.signal_realize().connect([this] { this->app().apply_cursor(window_); });
+    window_.signal_map().connect(sigc::mem_fun(*this, &WindowView::on_map));
+}
+
+// A window hidden and shown again maps no child anew (they stay flagged as
+// mapped under the hidden toplevel), so the views that waited are told here.
+void WindowView::on_map() {
+    for (const auto& c : model_.controls()) {
+        if (auto* view = dynamic_cast<ControlView*>(c->view())) view->catch_up_if_on_screen();
+    }
 }
 
 void WindowView::place() {

@@ -40,6 +40,7 @@ class WindowView : public ContainerView {
     void update_state(Aspect aspect) override;
 
   private:
+    void on_map();
     bool on_configure(GdkEventConfigure* event);
     bool on_delete(GdkEventAny* event);
     bool on_focus_in(GdkEventFocus* event);
