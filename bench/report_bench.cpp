@@ -1,7 +1,7 @@
 // The monthly report over 500 employees, each with a month of four sessions a
 // working day: headless, and (when built with the GTK backend,
-// KALVINO_BENCH_GTK) in the real window, where the statement grid and the
-// report grid are mirrored on screen after every employee.
+// KALVINO_BENCH_GTK) in the real window, with the report grid and progress
+// bar on screen and the statement tab on a hidden page.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -23,6 +23,8 @@
 
 #ifdef KALVINO_BENCH_GTK
 #include <gtkmm/main.h>
+#include <gtkmm/treemodel.h>
+#include <gtkmm/treeview.h>
 
 #include "ui/gtk/gtk_application.h"
 #include "ui/gtk/realize.h"
@@ -141,11 +143,19 @@ void BM_ReportGtk(benchmark::State& state) {
     ui::gtk::realize(w.form2);
     w.open_report_tab();
     pump();
+    // Taken before the runs: looking a widget up brings it up to the model.
+    auto* tree =
+        dynamic_cast<Gtk::TreeView*>(ui::gtk::widget_of(w.form1.find<ui::StringGrid>("sestGrid")));
+    if (!tree) throw std::logic_error("the report grid has no tree view");
     for (auto _ : state) {
         w.run_report();
         pump();  // the last refresh and redraw belong to the run
     }
     if (!w.complete()) state.SkipWithError("the report did not cover every employee");
+    // The window must end up showing the whole report, or the run skipped work.
+    if (tree->get_model()->children().size() != EMPLOYEES) {
+        state.SkipWithError("the report grid on screen does not show every employee");
+    }
 }
 BENCHMARK(BM_ReportGtk)->Unit(benchmark::kMillisecond);
 #endif
