@@ -89,21 +89,24 @@ void GtkApplication::sleep_ms(int ms) {
     if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-Gtk::Window* GtkApplication::dialog_parent() const {
+// The parent of a modal dialog about to run. The dialog pauses the program,
+// so the windows behind it are brought up to the model first.
+Gtk::Window* GtkApplication::prepare_dialog_parent() {
+    flush();
     Gtk::Window* parent = main_ ? gtk_window_of(*main_) : nullptr;
     return parent && parent->get_visible() ? parent : nullptr;
 }
 
 void GtkApplication::message_box(const std::string& text) {
     Gtk::MessageDialog dialog(text, false, Gtk::MESSAGE_INFO, Gtk::BUTTONS_OK, true);
-    if (Gtk::Window* parent = dialog_parent()) dialog.set_transient_for(*parent);
+    if (Gtk::Window* parent = prepare_dialog_parent()) dialog.set_transient_for(*parent);
     dialog.set_title(dialog_title_);
     dialog.run();
 }
 
 ErrorChoice GtkApplication::error_dialog(const std::string& message) {
     Gtk::MessageDialog dialog(message, false, Gtk::MESSAGE_ERROR, Gtk::BUTTONS_NONE, true);
-    if (Gtk::Window* parent = dialog_parent()) dialog.set_transient_for(*parent);
+    if (Gtk::Window* parent = prepare_dialog_parent()) dialog.set_transient_for(*parent);
     dialog.set_title(dialog_title_);
     dialog.add_button("Pokračovat", GO_ON);
     dialog.add_button("Ukončit program", END_PROGRAM);
@@ -113,7 +116,7 @@ ErrorChoice GtkApplication::error_dialog(const std::string& message) {
 
 FileDialogResult GtkApplication::open_dialog(const FileDialogRequest& request) {
     Gtk::FileChooserDialog dialog(request.title, Gtk::FILE_CHOOSER_ACTION_OPEN);
-    if (Gtk::Window* parent = dialog_parent()) dialog.set_transient_for(*parent);
+    if (Gtk::Window* parent = prepare_dialog_parent()) dialog.set_transient_for(*parent);
     dialog.add_button(Gtk::Stock::CANCEL, Gtk::RESPONSE_CANCEL);
     dialog.add_button(Gtk::Stock::OPEN, Gtk::RESPONSE_OK);
     if (!request.file_name.empty()) dialog.set_filename(absolute(request.file_name));
@@ -127,7 +130,7 @@ FileDialogResult GtkApplication::open_dialog(const FileDialogRequest& request) {
 
 FileDialogResult GtkApplication::save_dialog(const FileDialogRequest& request) {
     Gtk::FileChooserDialog dialog(request.title, Gtk::FILE_CHOOSER_ACTION_SAVE);
-    if (Gtk::Window* parent = dialog_parent()) dialog.set_transient_for(*parent);
+    if (Gtk::Window* parent = prepare_dialog_parent()) dialog.set_transient_for(*parent);
     dialog.add_button(Gtk::Stock::CANCEL, Gtk::RESPONSE_CANCEL);
     dialog.add_button(Gtk::Stock::SAVE, Gtk::RESPONSE_OK);
     dialog.set_do_overwrite_confirmation(false);

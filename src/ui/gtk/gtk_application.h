@@ -72,7 +72,7 @@ class GtkApplication : public Application {
     void cursor_changed() override;
 
   private:
-    Gtk::Window* dialog_parent() const;
+    Gtk::Window* prepare_dialog_parent();
     void pump_events();
     void flush_when_idle();
     bool terminated_ = false;
