@@ -9,8 +9,7 @@ namespace forms {
 
 // The maker's web address, shown at the end of the status line's default text.
 inline const std::string WEB_ADDRESS = "www.vortemix.cz";
-inline const std::string MAIN_CAPTION =
-    "..:: Kalvino, verze 1.20 ::..        ..:: Vortemix ::..";
+inline const std::string MAIN_CAPTION = "..:: Kalvino, verze 1.20 ::..        ..:: Vortemix ::..";
 // The status line's default text (the hint of Label20).
 std::string status_default_text();
 

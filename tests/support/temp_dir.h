@@ -11,7 +11,7 @@
 namespace testing_support {
 
 class TempDir {
-public:
+  public:
     TempDir() : previous_(std::filesystem::current_path()) {
         std::string tmpl = (std::filesystem::temp_directory_path() / "kalvino-XXXXXX").string();
         std::vector<char> buf(tmpl.begin(), tmpl.end());
@@ -29,7 +29,7 @@ public:
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path previous_;
     std::filesystem::path path_;
 };
@@ -41,7 +41,8 @@ inline std::vector<uint8_t> read_bytes(const std::string& name) {
 
 inline void write_bytes(const std::string& name, const std::vector<uint8_t>& bytes) {
     std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 inline std::string read_text(const std::string& name) {
