@@ -2,6 +2,7 @@
 // column grey; refreshed at most once per flush of the views, and only while
 // on screen.
 #include <gtkmm/cellrenderertext.h>
+#include <gtkmm/label.h>
 #include <gtkmm/treeselection.h>
 #include <gtkmm/treeviewcolumn.h>
 
@@ -15,6 +16,14 @@ namespace ui::gtk {
 namespace {
 
 constexpr const char* TITLE_BACKGROUND = "#d4d0c8";
+// Room that the tree's frame and a vertical scroll bar take from the columns.
+constexpr int FRAME_AND_SCROLLBAR = 24;
+
+std::string hex_colour(uint32_t rgb) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%06x", rgb & 0xFFFFFFu);
+    return buf;
+}
 
 }  // namespace
 
@@ -74,8 +83,13 @@ void StringGridView::show_grid() {
     tree_.set_headers_visible(titles);
     const std::vector<Gtk::TreeViewColumn*> columns = tree_.get_columns();
     for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
-        columns[static_cast<std::size_t>(c)]->set_title(titles ? model_.cell(c, 0) : "");
-        columns[static_cast<std::size_t>(c)]->set_clickable(titles && model_.title_sort());
+        Gtk::TreeViewColumn* column = columns[static_cast<std::size_t>(c)];
+        const std::string title = titles ? model_.cell(c, 0) : "";
+        column->set_title(title);
+        if (auto* header = dynamic_cast<Gtk::Label*>(column->get_widget())) {
+            header->set_text(title);
+        }
+        column->set_clickable(titles && model_.title_sort());
     }
     apply_widths();
     show_current_row();
@@ -95,6 +109,18 @@ void StringGridView::rebuild_columns() {
         column->pack_start(*renderer, true);
         column->add_attribute(renderer->property_text(), *columns_[static_cast<std::size_t>(c)]);
         if (c < model_.fixed_cols()) renderer->property_cell_background() = TITLE_BACKGROUND;
+        // Cells and titles in the grid's own font colour and size.
+        renderer->property_foreground() = hex_colour(model_.font_colour());
+        if (model_.font_size() > 0) renderer->property_size_points() = model_.font_size();
+        auto* header = Gtk::manage(new Gtk::Label());
+        header->modify_fg(Gtk::STATE_NORMAL, Gdk::Color(hex_colour(model_.font_colour())));
+        if (model_.font_size() > 0) {
+            Pango::FontDescription font;
+            font.set_size(model_.font_size() * Pango::SCALE);
+            header->modify_font(font);
+        }
+        header->show();
+        column->set_widget(*header);
         column->set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
         column->set_resizable(true);
         column->signal_clicked().connect([this, c] {
@@ -142,9 +168,18 @@ void StringGridView::update_cells() {
 
 void StringGridView::apply_widths() {
     const std::vector<Gtk::TreeViewColumn*> columns = tree_.get_columns();
+    // Columns that fill the grid shrink in proportion when their design widths
+    // would not leave room for the vertical scroll bar.
+    long total = 0;
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c)
+        total += std::max(1, model_.col_width(c));
+    const long room = std::max(1, model_.width() - FRAME_AND_SCROLLBAR);
+    const bool shrink = model_.auto_fill_columns() && total > room;
     for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
         Gtk::TreeViewColumn* column = columns[static_cast<std::size_t>(c)];
-        column->set_fixed_width(std::max(1, model_.col_width(c)));
+        long width = std::max(1, model_.col_width(c));
+        if (shrink) width = std::max(1L, width * room / total);
+        column->set_fixed_width(static_cast<int>(width));
         column->set_expand(model_.auto_fill_columns());
     }
 }

@@ -240,6 +240,8 @@ class TreeViewBase : public ControlView {
     TreeViewBase(Control& control, GtkApplication& app);
     Gtk::Widget& outer() override { return scroller_; }
     Gtk::Widget& input_widget() override { return tree_; }
+    // The rows are drawn in the tree's text colour and font.
+    Gtk::Widget* text_widget() override { return &tree_; }
 
   protected:
     Gtk::ScrolledWindow scroller_;
