@@ -89,21 +89,21 @@ ui::ProgressBar& add_progress_bar(ui::Window& w, ui::Container* parent, const st
 }
 
 ui::StringGrid& add_grid(ui::Window& w, ui::Container* parent, const std::string& name, Bounds b,
-                         const GridSpec& spec) {
+                         const GridSpec& shape) {
     auto& g = w.add<ui::StringGrid>(parent, name);
     g.set_bounds(b.left, b.top, b.width, b.height);
-    g.set_col_count(spec.cols);
-    g.set_row_count(spec.rows);
-    g.set_fixed(spec.fixed_rows, spec.fixed_cols);
-    for (size_t c = 0; c < spec.titles.size() && static_cast<int>(c) < spec.cols; ++c) {
-        g.set_cell(static_cast<int>(c), 0, spec.titles[c]);
+    g.set_col_count(shape.cols);
+    g.set_row_count(shape.rows);
+    g.set_fixed(shape.fixed_rows, shape.fixed_cols);
+    for (size_t c = 0; c < shape.titles.size() && static_cast<int>(c) < shape.cols; ++c) {
+        g.set_cell(static_cast<int>(c), 0, shape.titles[c]);
     }
-    for (size_t c = 0; c < spec.widths.size() && static_cast<int>(c) < spec.cols; ++c) {
-        g.set_col_width(static_cast<int>(c), spec.widths[c]);
+    for (size_t c = 0; c < shape.widths.size() && static_cast<int>(c) < shape.cols; ++c) {
+        g.set_col_width(static_cast<int>(c), shape.widths[c]);
     }
-    g.set_auto_fill_columns(spec.auto_fill);
-    g.set_title_sort(spec.title_sort);
-    g.set_font(spec.colour, false, spec.font_size);
+    g.set_auto_fill_columns(shape.auto_fill);
+    g.set_title_sort(shape.title_sort);
+    g.set_font(shape.colour, false, shape.font_size);
     return g;
 }
 

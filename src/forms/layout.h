@@ -71,7 +71,7 @@ struct GridSpec {
 };
 
 ui::StringGrid& add_grid(ui::Window& w, ui::Container* parent, const std::string& name, Bounds b,
-                         const GridSpec& spec);
+                         const GridSpec& shape);
 
 // Two-digit numbers from `first` to `last`: "00", "01" ...
 std::vector<std::string> two_digit_items(int first, int last);

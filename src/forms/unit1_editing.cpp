@@ -62,15 +62,15 @@ void build_absence_editor(ui::Window& f, ui::TabSheet& sheet) {
 
 void build_day_grid(ui::Window& f, ui::TabSheet& sheet) {
     auto& box = add_group_box(f, &sheet, "GroupBox16", "Výběr dne k editaci", {8, 180, 872, 328});
-    GridSpec spec;
-    spec.cols = 7;
-    spec.rows = 1;
-    spec.titles = {"Den",         "Datum",       "Kód příchodu", "Čas příchodu",
-                   "Čas odchodu", "Kód odchodu", "Přítomen"};
-    spec.widths = {100, 110, 130, 130, 130, 130, 110};
-    spec.auto_fill = true;
-    spec.colour = ui::colour::green;
-    add_grid(f, &box, "deditgrid1", {4, 4, 860, 295}, spec);
+    GridSpec shape;
+    shape.cols = 7;
+    shape.rows = 1;
+    shape.titles = {"Den",         "Datum",       "Kód příchodu", "Čas příchodu",
+                    "Čas odchodu", "Kód odchodu", "Přítomen"};
+    shape.widths = {100, 110, 130, 130, 130, 130, 110};
+    shape.auto_fill = true;
+    shape.colour = ui::colour::green;
+    add_grid(f, &box, "deditgrid1", {4, 4, 860, 295}, shape);
 }
 
 }  // namespace

@@ -41,15 +41,15 @@ void build_editor(ui::Window& f, ui::TabSheet& sheet) {
 
 void build_overview(ui::Window& f, ui::TabSheet& sheet) {
     auto& box = add_group_box(f, &sheet, "GroupBox2", "Info přehled", {256, 224, 624, 280});
-    GridSpec spec;
-    spec.cols = 5;
-    spec.rows = 2;
-    spec.titles = {"", "Jméno", "Os.číslo", "Poznámka", "Pořadové č."};
-    spec.widths = {30, 200, 80, 180, 100};
-    spec.auto_fill = true;
-    spec.title_sort = true;
-    spec.colour = ui::colour::purple;
-    add_grid(f, &box, "zamgrid1", {6, 4, 608, 225}, spec);
+    GridSpec shape;
+    shape.cols = 5;
+    shape.rows = 2;
+    shape.titles = {"", "Jméno", "Os.číslo", "Poznámka", "Pořadové č."};
+    shape.widths = {30, 200, 80, 180, 100};
+    shape.auto_fill = true;
+    shape.title_sort = true;
+    shape.colour = ui::colour::purple;
+    add_grid(f, &box, "zamgrid1", {6, 4, 608, 225}, shape);
 }
 
 void build_export_button(ui::Window& f, ui::TabSheet& sheet) {

@@ -36,15 +36,15 @@ void build_year_note(ui::Window& f, ui::TabSheet& sheet) {
 void build_holiday_grid(ui::Window& f, ui::TabSheet& sheet) {
     auto& box =
         add_group_box(f, &sheet, "GroupBox3", "Tabulka svátků - přehled", {8, 156, 872, 349});
-    GridSpec spec;
-    spec.cols = 5;
-    spec.rows = 2;
-    spec.titles = {"", "Den", "Měsíc", "Rok", "Jméno svátku"};
-    spec.widths = {50, 100, 100, 100, 450};
-    spec.auto_fill = true;
-    spec.title_sort = true;
-    spec.colour = ui::colour::green;
-    add_grid(f, &box, "svatkyGrid1", {4, 4, 860, 309}, spec);
+    GridSpec shape;
+    shape.cols = 5;
+    shape.rows = 2;
+    shape.titles = {"", "Den", "Měsíc", "Rok", "Jméno svátku"};
+    shape.widths = {50, 100, 100, 100, 450};
+    shape.auto_fill = true;
+    shape.title_sort = true;
+    shape.colour = ui::colour::green;
+    add_grid(f, &box, "svatkyGrid1", {4, 4, 860, 309}, shape);
 }
 
 }  // namespace

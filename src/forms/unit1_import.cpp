@@ -69,15 +69,15 @@ void build_memo(ui::Window& f, ui::TabSheet& sheet) {
 void build_history(ui::Window& f, ui::TabSheet& sheet) {
     auto& box =
         add_group_box(f, &sheet, "GroupBox7", "Historie importů z terminálů", {8, 250, 872, 257});
-    GridSpec spec;
-    spec.cols = 5;
-    spec.rows = 2;  // an empty history shows the title row and one empty row
-    spec.titles = {"Pořadí", "Datum spuštění importu", "První čipnutí v importu",
-                   "Poslední čipnutí v importu", "Počet záznamů v importu"};
-    spec.widths = {60, 190, 200, 210, 190};
-    spec.title_sort = true;
-    spec.colour = ui::colour::purple;
-    add_grid(f, &box, "importGrid1", {4, 4, 860, 214}, spec);
+    GridSpec shape;
+    shape.cols = 5;
+    shape.rows = 2;  // an empty history shows the title row and one empty row
+    shape.titles = {"Pořadí", "Datum spuštění importu", "První čipnutí v importu",
+                    "Poslední čipnutí v importu", "Počet záznamů v importu"};
+    shape.widths = {60, 190, 200, 210, 190};
+    shape.title_sort = true;
+    shape.colour = ui::colour::purple;
+    add_grid(f, &box, "importGrid1", {4, 4, 860, 214}, shape);
 }
 
 }  // namespace

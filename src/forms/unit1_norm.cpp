@@ -75,15 +75,15 @@ void build_help(ui::Window& f, ui::TabSheet& sheet) {
 void build_overview(ui::Window& f, ui::TabSheet& sheet) {
     auto& box = add_group_box(f, &sheet, "GroupBox6", "Přehled parametrů pracovní doby",
                               {8, 272, 872, 236});
-    GridSpec spec;
-    spec.cols = 4;
-    spec.rows = 8;
-    spec.titles = {"", "Začátek uznávané pracovní doby", "Konec uznávané pracovní doby",
-                   "Denní fond pracovní doby"};
-    spec.widths = {100, 250, 250, 250};
-    spec.auto_fill = true;
-    spec.colour = ui::colour::blue;
-    auto& grid = add_grid(f, &box, "normaGrid1", {4, 2, 860, 210}, spec);
+    GridSpec shape;
+    shape.cols = 4;
+    shape.rows = 8;
+    shape.titles = {"", "Začátek uznávané pracovní doby", "Konec uznávané pracovní doby",
+                    "Denní fond pracovní doby"};
+    shape.widths = {100, 250, 250, 250};
+    shape.auto_fill = true;
+    shape.colour = ui::colour::blue;
+    auto& grid = add_grid(f, &box, "normaGrid1", {4, 2, 860, 210}, shape);
     const char* days[] = {"Pondělí", "Úterý", "Středa", "Čtvrtek", "Pátek", "Sobota", "Neděle"};
     for (int row = 1; row <= 7; ++row) grid.set_cell(0, row, days[row - 1]);
 }

@@ -22,15 +22,15 @@ void build_search(ui::Window& f, ui::TabSheet& sheet) {
 void build_pass_grid(ui::Window& f, ui::TabSheet& sheet) {
     auto& box =
         add_group_box(f, &sheet, "GroupBox10", "Nalezené záznamy z průchodů:", {8, 104, 872, 402});
-    GridSpec spec;
-    spec.cols = 5;
-    spec.rows = 1;
-    spec.titles = {"Pořadí", "Datum čipnutí", "Osobní číslo pracovníka", "Jméno pracovníka",
-                   "Kód absence"};
-    spec.widths = {70, 170, 180, 260, 160};
-    spec.title_sort = true;
-    spec.colour = ui::colour::maroon;
-    add_grid(f, &box, "pruchodyGrid1", {4, 4, 860, 368}, spec);
+    GridSpec shape;
+    shape.cols = 5;
+    shape.rows = 1;
+    shape.titles = {"Pořadí", "Datum čipnutí", "Osobní číslo pracovníka", "Jméno pracovníka",
+                    "Kód absence"};
+    shape.widths = {70, 170, 180, 260, 160};
+    shape.title_sort = true;
+    shape.colour = ui::colour::maroon;
+    add_grid(f, &box, "pruchodyGrid1", {4, 4, 860, 368}, shape);
 }
 
 }  // namespace

@@ -31,16 +31,16 @@ void build_period(ui::Window& f, ui::TabSheet& sheet) {
 
 void build_report_grid(ui::Window& f, ui::TabSheet& sheet) {
     auto& box = add_group_box(f, &sheet, "GroupBox18", "Sestava - vysledovka", {8, 84, 872, 423});
-    GridSpec spec;
-    spec.cols = 9;
-    spec.rows = 1;
-    spec.titles = {"Pracovník", "Uznáno",  "Balanc", "Fond", "Přestávek",
-                   "Prac.dni",  "Absencí", "Víkend", "Noční"};
-    spec.widths = {192, 80, 80, 80, 80, 80, 80, 80, 87};
-    spec.auto_fill = true;
-    spec.title_sort = true;
-    spec.colour = ui::colour::navy;
-    add_grid(f, &box, "sestGrid", {4, 4, 860, 386}, spec);
+    GridSpec shape;
+    shape.cols = 9;
+    shape.rows = 1;
+    shape.titles = {"Pracovník", "Uznáno",  "Balanc", "Fond", "Přestávek",
+                    "Prac.dni",  "Absencí", "Víkend", "Noční"};
+    shape.widths = {192, 80, 80, 80, 80, 80, 80, 80, 87};
+    shape.auto_fill = true;
+    shape.title_sort = true;
+    shape.colour = ui::colour::navy;
+    add_grid(f, &box, "sestGrid", {4, 4, 860, 386}, shape);
 }
 
 }  // namespace

@@ -29,16 +29,16 @@ void build_selection(ui::Window& f, ui::TabSheet& sheet) {
 
 void build_statement_grid(ui::Window& f, ui::TabSheet& sheet) {
     auto& box = add_group_box(f, &sheet, "GroupBox12", "Výpis docházky ", {8, 92, 872, 415});
-    GridSpec spec;
-    spec.cols = 9;
-    spec.rows = 1;
-    spec.titles = {"Den",         "Datum",  "Čas příchodu", "Kód příchodu", "Čas odchodu",
-                   "Kód odchodu", "Uznáno", "Balanc",       "Přestávky"};
-    spec.widths = {64, 97, 97, 97, 97, 97, 97, 97, 102};
-    spec.auto_fill = true;
-    spec.colour = ui::colour::navy;
-    spec.font_size = 9;  // 12 pixels
-    add_grid(f, &box, "prohlGrid", {4, 4, 860, 378}, spec);
+    GridSpec shape;
+    shape.cols = 9;
+    shape.rows = 1;
+    shape.titles = {"Den",         "Datum",  "Čas příchodu", "Kód příchodu", "Čas odchodu",
+                    "Kód odchodu", "Uznáno", "Balanc",       "Přestávky"};
+    shape.widths = {64, 97, 97, 97, 97, 97, 97, 97, 102};
+    shape.auto_fill = true;
+    shape.colour = ui::colour::navy;
+    shape.font_size = 9;  // 12 pixels
+    add_grid(f, &box, "prohlGrid", {4, 4, 860, 378}, shape);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "form_inspect.h"
+#include "form_tree.h"
 #include "forms/layout.h"
 #include "forms/unit1.h"
 #include "forms/unit2.h"

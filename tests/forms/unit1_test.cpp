@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "form_inspect.h"
+#include "form_tree.h"
 #include "ui/headless_application.h"
 
 namespace {
