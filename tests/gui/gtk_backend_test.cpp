@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "gtk_test_support.h"
 #include "ui/gtk/gtk_application.h"
 #include "ui/gtk/realize.h"
 #include "ui/window.h"
@@ -36,23 +37,11 @@ using Strings = std::vector<std::string>;
 
 constexpr int WATCHDOG_SECONDS = 30;
 
-// A test that hangs (a dialog nobody answers) ends the run instead.
-void on_watchdog(int) {
-    const char text[] = "GTK test watchdog: a test hung, giving up\n";
-    (void)!write(2, text, sizeof text - 1);
-    _exit(3);
-}
-
 void pump() {
-    while (Gtk::Main::events_pending()) Gtk::Main::iteration(false);
+    gtk_testing::pump(0);
 }
 
-template <typename T>
-T& widget(const ui::Control& c) {
-    auto* w = dynamic_cast<T*>(ui::gtk::widget_of(c));
-    if (!w) throw std::logic_error("no widget of that kind for " + c.name());
-    return *w;
-}
+using gtk_testing::widget;
 
 // A small window with one control of each kind under test, each handler
 // logging its name.
@@ -76,8 +65,7 @@ class GtkBackend : public ::testing::Test {
     Strings log;
 
     void SetUp() override {
-        std::signal(SIGALRM, on_watchdog);
-        alarm(WATCHDOG_SECONDS);
+        gtk_testing::arm_watchdog(WATCHDOG_SECONDS);
         window.set_bounds(0, 0, 600, 400);
         window.set_caption("Zkouška");
         button.set_bounds(8, 8, 90, 25);

@@ -34,12 +34,18 @@ inline void pump(int ms = 100) {
     } while (std::chrono::steady_clock::now() < until);
 }
 
+// The GTK widget that takes a control's input.
+template <typename T>
+T& widget(const ui::Control& c) {
+    auto* g = dynamic_cast<T*>(ui::gtk::widget_of(c));
+    if (!g) throw std::logic_error("no widget of that kind for " + c.name());
+    return *g;
+}
+
 // The GTK widget that takes the named control's input.
 template <typename T>
 T& widget(const ui::Window& w, const std::string& name) {
-    auto* g = dynamic_cast<T*>(ui::gtk::widget_of(w.find<ui::Control>(name)));
-    if (!g) throw std::logic_error("no widget of that kind for " + name);
-    return *g;
+    return widget<T>(w.find<ui::Control>(name));
 }
 
 // The texts a tree view shows in one column, top to bottom.

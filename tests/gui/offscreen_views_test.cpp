@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "gtk_test_support.h"
 #include "ui/gtk/gtk_application.h"
 #include "ui/gtk/realize.h"
 #include "ui/window.h"
@@ -25,24 +26,13 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-void on_watchdog(int) {
-    const char text[] = "off-screen views test hung, giving up\n";
-    (void)!write(2, text, sizeof text - 1);
-    _exit(3);
-}
-
 void pump() {
-    while (Gtk::Main::events_pending()) Gtk::Main::iteration(false);
+    gtk_testing::pump(0);
 }
 
 // The widget as it stands: widget_of brings it up to the model, so the tests
 // take every widget once, before the model changes.
-template <typename T>
-T& widget(const ui::Control& c) {
-    auto* w = dynamic_cast<T*>(ui::gtk::widget_of(c));
-    if (!w) throw std::logic_error("no widget of that kind for " + c.name());
-    return *w;
-}
+using gtk_testing::widget;
 
 Strings numbered(const std::string& prefix, int count) {
     Strings out;
@@ -88,8 +78,7 @@ class OffscreenViews : public ::testing::Test {
     int combo_changes = 0;
 
     void SetUp() override {
-        std::signal(SIGALRM, on_watchdog);
-        alarm(30);
+        gtk_testing::arm_watchdog(30);
         window.set_bounds(0, 0, 500, 400);
         pages.set_bounds(0, 0, 480, 380);
         front.set_caption("Sestava");
