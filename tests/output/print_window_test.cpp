@@ -1,3 +1,4 @@
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 
 #include "output/print_lines.h"
@@ -128,6 +129,26 @@ TEST(PrintWindow, APrinterFailureEndsThePrintoutWhereItHappened) {
     none.print_start().click();
     EXPECT_EQ(none.app.errors.size(), 1u);
     EXPECT_TRUE(none.printer.jobs.empty());
+}
+
+// Without a reachable scheduler the window still opens, with an empty list
+// and no error; the printout then fails when it selects the printer. An error
+// at activation would come back with every activation of the window.
+TEST(PrintWindow, WithoutAPrintSystemTheErrorComesWithThePrintout) {
+    cupsSetServer("/nonexistent-kalvino-dir/cups.sock");
+    ReportFixture f(2);
+    f.print = std::make_unique<output::PrintWindow>(f.ctx);  // prints through CUPS
+    f.get<ui::Image>("vypistisk").click();
+    f.form2.activate();
+    EXPECT_TRUE(f.app.errors.empty());
+    EXPECT_TRUE(f.printer_list().items().empty());
+    EXPECT_TRUE(f.print_start().enabled());
+
+    f.print_start().click();
+    cupsSetServer(nullptr);
+    EXPECT_EQ(f.app.errors.size(), 1u);
+    EXPECT_TRUE(f.app.messages.empty());
+    EXPECT_EQ(f.print_start().caption(), "Tisknu...");
 }
 
 // The grid is read while the printout lets events run: a report run that cut

@@ -70,10 +70,12 @@ class CupsWithoutScheduler : public ::testing::Test {
     void TearDown() override { cupsSetServer(nullptr); }
 };
 
-// No scheduler looks like no printers to libcups; it must be an error here.
-TEST_F(CupsWithoutScheduler, ListingAndSelectingFailWithThePrintersError) {
+// No scheduler looks like no printers to libcups. The list is only empty
+// (every activation of the print window lists them), but selecting a printer
+// must fail with the scheduler's error.
+TEST_F(CupsWithoutScheduler, ListingIsEmptyAndSelectingFailsWithThePrintersError) {
     CupsPrinter p;
-    EXPECT_THROW(p.printers(), PrintError);
+    EXPECT_TRUE(p.printers().empty());
     EXPECT_THROW(p.select_default(), PrintError);
     EXPECT_THROW(p.select("PDF"), PrintError);
     p.select("");  // names nothing, asks nobody

@@ -8,7 +8,14 @@ CupsPrinter::CupsPrinter() = default;
 CupsPrinter::~CupsPrinter() = default;
 
 std::vector<std::string> CupsPrinter::printers() {
-    return Destinations().names();
+    // A scheduler out of reach lists no printers: the window opens with an
+    // empty list, and the printout fails with the scheduler's error when it
+    // selects the printer.
+    try {
+        return Destinations().names();
+    } catch (const PrintError&) {
+        return {};
+    }
 }
 
 void CupsPrinter::select_default() {

@@ -43,7 +43,7 @@ class Printer {
   public:
     virtual ~Printer() = default;
 
-    // The names of the system's printers.
+    // The names of the system's printers; none when they cannot be listed.
     virtual std::vector<std::string> printers() = 0;
     // Selects the system's default printer.
     virtual void select_default() = 0;
