@@ -19,9 +19,10 @@ std::string recognised_text(int32_t odprac, int32_t fond) {
 }
 
 std::string day_balance_text(int32_t balanc) {
-    if (balanc < 0) return "-" + store::duration_text(-int64_t{balanc});
-    if (balanc > 0) return " " + store::duration_text(balanc);
-    return {};
+    if (balanc == 0) return {};
+    std::string out = balanc < 0 ? "-" : " ";
+    out += store::duration_text(balanc < 0 ? -int64_t{balanc} : int64_t{balanc});
+    return out;
 }
 
 std::string breaks_text(int prestavek) {
@@ -38,8 +39,9 @@ namespace {
 
 // The month balance carries its sign only when negative.
 std::string month_balance_text(int32_t balance) {
-    if (balance < 0) return "-" + store::duration_text(-int64_t{balance});
-    return store::duration_text(balance);
+    std::string out = balance < 0 ? "-" : "";
+    out += store::duration_text(balance < 0 ? -int64_t{balance} : int64_t{balance});
+    return out;
 }
 
 }  // namespace

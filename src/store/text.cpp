@@ -82,8 +82,9 @@ bool employee_item_number(std::string_view item, int64_t& oscis) {
 }
 
 std::string two_digits(int value) {
-    if (value >= 0 && value < 10) return "0" + std::to_string(value);
-    return std::to_string(value);
+    std::string out = value >= 0 && value < 10 ? "0" : "";
+    out += std::to_string(value);
+    return out;
 }
 
 std::string duration_text(int64_t minutes) {
