@@ -7,18 +7,23 @@
 
 namespace output {
 
-PrintWindow::PrintWindow(forms::Context& ctx) : PrintWindow(ctx, *new ui::print::CupsPrinter) {
-    own_printer_.reset(&printer_);
+PrintWindow::PrintWindow(forms::Context& ctx)
+    : PrintWindow(ctx, std::make_unique<ui::print::CupsPrinter>()) {}
+
+PrintWindow::PrintWindow(forms::Context& ctx, std::unique_ptr<ui::print::Printer> printer)
+    : PrintWindow(ctx, *printer) {
+    own_printer_ = std::move(printer);
 }
 
 PrintWindow::PrintWindow(forms::Context& ctx, ui::print::Printer& printer)
     : ctx_(ctx),
       printer_(printer),
       TiskListBox1_(ctx.form2.find<ui::ListBox>("TiskListBox1")),
-      TiskButton1_(ctx.form2.find<ui::Button>("TiskButton1")) {
+      TiskButton1_(ctx.form2.find<ui::Button>("TiskButton1")),
+      PrintBtn_(ctx.form1.find<ui::Button>("PrintBtn")) {
     ctx.form2.on_activate = [this] { FormActivate(); };
     TiskButton1_.on_click = [this] { TiskButton1Click(); };
-    ctx.form1.find<ui::Button>("PrintBtn").on_click = [this] { PrintBtnClick(); };
+    PrintBtn_.on_click = [this] { PrintBtnClick(); };
     ctx.form1.find<ui::Image>("vypistisk").on_click = [this] { vypistiskClick(); };
     FormCreate();
 }
@@ -38,7 +43,7 @@ void PrintWindow::FormActivate() {
 }
 
 void PrintWindow::show_for(int mode) {
-    print_mode_ = mode;
+    PrintBtn_.set_tag(mode);
     FormActivate();
 }
 
@@ -47,8 +52,9 @@ void PrintWindow::TiskButton1Click() {
     TiskButton1_.set_caption("Tisknu...");
     printer_.select_default();
     printer_.select(TiskListBox1_.text());
-    if (print_mode_ == PRINT_REPORT || print_mode_ == PRINT_STATEMENT) {
-        if (print_mode_ == PRINT_REPORT) {
+    const int mode = print_mode();
+    if (mode == PRINT_REPORT || mode == PRINT_STATEMENT) {
+        if (mode == PRINT_REPORT) {
             print_report();
         } else {
             print_statement();

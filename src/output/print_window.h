@@ -34,9 +34,9 @@ class PrintWindow {
     void PrintBtnClick() { show_for(PRINT_REPORT); }
     // The statement tab's print icon: print mode 2.
     void vypistiskClick() { show_for(PRINT_STATEMENT); }
-    // Stores the print mode and opens the window.
+    // Stores the print mode (the report's print button's tag) and opens the window.
     void show_for(int mode);
-    int print_mode() const { return print_mode_; }
+    int print_mode() const { return PrintBtn_.tag(); }
 
   private:
     void print_report();
@@ -47,7 +47,7 @@ class PrintWindow {
     ui::print::Printer& printer_;
     ui::ListBox& TiskListBox1_;
     ui::Button& TiskButton1_;
-    int print_mode_ = 0;
+    ui::Button& PrintBtn_;
 };
 
 }  // namespace output

@@ -93,9 +93,12 @@ TEST(PrintWindow, PrintsTheStatementGridInPortrait) {
     EXPECT_EQ(f.app.messages, std::vector<std::string>{SENT});
 }
 
+// The print mode is the report's print button's tag, read when printing.
 TEST(PrintWindow, AnotherPrintModePrintsNothing) {
     ReportFixture f;
-    f.print->show_for(0);
+    f.print->vypistiskClick();
+    EXPECT_EQ(f.print_button().tag(), 2);
+    f.print_button().set_tag(3);
     f.print_start().click();
     EXPECT_TRUE(f.printer.jobs.empty());
     EXPECT_TRUE(f.app.messages.empty());
