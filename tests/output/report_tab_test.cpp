@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "evaluation/statement_texts.h"
 #include "output/progress.h"
 #include "report_fixture.h"
 
@@ -167,6 +168,28 @@ TEST(ReportTab, AfterARunTheStatementTabShowsTheFirstEmployeeForTheReportsPeriod
     EXPECT_EQ(f.get<ui::ComboBox>("prohlboxzam").text(), "Zaměstnanec 1 (1)");
     EXPECT_EQ(f.get<ui::ComboBox>("prohlboxmes").text(), "03");
     EXPECT_EQ(f.get<ui::ComboBox>("prohlboxrok").text(), "2015");
+}
+
+// The status line holds what the last employee's statement left: an earlier
+// employee's open session (shown as 00:00) does not leave its warning behind.
+TEST(ReportTab, StatusLineShowsTheLastEmployeesWarningOnly) {
+    struct Case {
+        uint16_t with_open_session;
+        std::string status;
+    } cases[] = {{1, forms::status_default_text()}, {2, evaluation::ZERO_TIME_WARNING}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.with_open_session);
+        ReportFixture f(2);
+        store::TSEANCE open;
+        open.DEN = 3;
+        open.MES = 3;
+        open.CASPR = 7 * 60;
+        store::create_with<store::TSEANCE>(store::session_file_name(c.with_open_session, 2015),
+                                           {open});
+        f.run_march_2015();
+        ASSERT_EQ(f.data_rows(), 2);
+        EXPECT_EQ(f.get<ui::Label>("Label20").caption(), c.status);
+    }
 }
 
 // A statement run that fails leaves the totals the report cleared: the
