@@ -234,6 +234,40 @@ TEST_F(ImportRun, PassFileChangedWhileEventsRunIsReadAnew) {
               "Načteno 400 záznamů. Z toho vynechaných 1 duplicitních. Nově přidáno 399 záznamů.");
 }
 
+// The import tab shown again while events run (the user left the tab and came
+// back) rebuilds the history grid and restores the stored terminal type: the
+// exchange run goes on with the same counters and reads the later lines as a
+// log of the restored type, its header skip long past.
+TEST_F(ImportRun, TabShownWhileEventsRunRestoresTheStoredType) {
+    testing_support::write_text("terminal.def", "termjarnu\n\n\n");
+    store::create_with<TIMPORT>(store::FIMPORT, {{"1.3.2024 8:0:0", "A1", "A2", 10}});
+    pages().choose_page(5);
+    find<ui::RadioButton>("TVQ").choose();
+    std::vector<std::string> lines(199, "# komentář");
+    for (int i = 0; i < 51; ++i) {
+        lines.push_back("1\tx\t7\ta\tb\tc\t2015/03/02 " + std::to_string(6 + i / 10) + ":" +
+                        std::to_string(i % 10) + ":00");
+    }
+    app.queue_at(2, [this] {
+        pages().choose_page(0);
+        pages().choose_page(5);
+    });
+    run("export.tvq", join(lines));
+    EXPECT_TRUE(find<ui::RadioButton>("termjarnu").checked());
+    EXPECT_EQ(app.messages[0], "Načteno 250 záznamů. Všech 250 úspěšně přidáno.");
+    EXPECT_EQ(store::read_all<TPRUCHODY>("pr3r2015").size(), 51u);
+    EXPECT_EQ(store::read_all<TSEANCE>("se7r2015").size(), 26u);
+    EXPECT_EQ(memo()[0], "... Výpis zkrácen ...");
+    EXPECT_EQ(memo()[1], lines[199]);
+    EXPECT_EQ(history().back(),
+              (TIMPORT{"5.3.2024 7:4:9", "Import dat", "2015/03/02 11:0:00", 250}));
+    const auto& grid = find<ui::StringGrid>("importGrid1");
+    ASSERT_EQ(grid.row_count(), 3);
+    EXPECT_EQ(grid.cell(3, 1), "2015/03/02 11:0:00");
+    EXPECT_EQ(grid.cell(3, 2), "A2");
+    EXPECT_EQ(grid.cell(0, 2), "2");
+}
+
 TEST_F(ImportRun, NightWorkMarkerIsReadAtTheStart) {
     store::create_marker(store::FNOCNI);
     run("a.dat", join({log_line(7, 5, 22, 0), log_line(7, 6, 6, 0, 0, 1)}));
