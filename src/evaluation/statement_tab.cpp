@@ -94,11 +94,12 @@ void StatementTab::restore_remembered() {
 }
 
 void StatementTab::zobrazvypis() {
-    // Whatever fails is dropped; the grid keeps the rows filled so far and the
-    // cursor stays as the failure left it.
+    // Whatever fails is dropped and the grid keeps the rows filled so far. The
+    // busy cursor goes back to normal: nothing else would ever reset it.
     try {
         run();
     } catch (...) {
+        ctx_.app.set_cursor(ui::Cursor::Normal);
     }
 }
 

@@ -132,8 +132,8 @@ TEST(StatementDisplay, WeekendAndNightSummary) {
     }
 }
 
-// A failed run keeps the previous summaries, the busy cursor and the rows it
-// filled; the status line was reset before anything could fail.
+// A failed run keeps the previous summaries and the rows it filled, and puts
+// the cursor back to normal; the status line was reset before anything could fail.
 TEST(StatementDisplay, MissingAbsenceFileShowsOnlyTitles) {
     StatementFixture f;
     StatementFixture::store_sessions(NOVAKOVA, 2015, {session(2, 3, {"06:00", 0, "00:00", 0})});
@@ -145,7 +145,7 @@ TEST(StatementDisplay, MissingAbsenceFileShowsOnlyTitles) {
     EXPECT_EQ(f.grid().row_count(), 1);
     EXPECT_EQ(f.summary().caption(), summary);
     EXPECT_EQ(f.status().caption(), forms::status_default_text());
-    EXPECT_EQ(f.app.cursor(), ui::Cursor::Busy);
+    EXPECT_EQ(f.app.cursor(), ui::Cursor::Normal);
     EXPECT_EQ(f.state.VYBRANYMES, MARCH_ITEM + 1);
     EXPECT_TRUE(f.app.errors.empty());
 }
@@ -164,7 +164,7 @@ TEST(StatementDisplay, UnreadableSessionFileKeepsFinishedDays) {
               (Row{"Pondělí", "02.03.2015", "Absence:", "Neplacená", "", "", "00:00", "", ""}));
     EXPECT_EQ(f.row(3), (Row{"Úterý", "03.03.2015", "", "", "", "", "", "", ""}));
     EXPECT_EQ(f.summary().caption(), summary);
-    EXPECT_EQ(f.app.cursor(), ui::Cursor::Busy);
+    EXPECT_EQ(f.app.cursor(), ui::Cursor::Normal);
     EXPECT_TRUE(f.app.errors.empty());
 }
 
