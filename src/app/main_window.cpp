@@ -11,33 +11,6 @@
 
 namespace app {
 
-namespace {
-
-// The controls that follow the window's height: each gets its base value + Z.
-enum class Follows { Height, Top };
-struct TallControl {
-    const char* name;
-    Follows property;
-    int base;
-};
-constexpr TallControl tall_controls[] = {
-    {"PageControl1", Follows::Height, 537}, {"Label20", Follows::Top, 551},
-    {"TabSheet1", Follows::Height, 512},    {"GroupBox2", Follows::Height, 280},
-    {"zamgrid1", Follows::Height, 225},     {"exporttvq", Follows::Top, 464},
-    {"Panel1", Follows::Height, 438},       {"ListZam1", Follows::Height, 408},
-    {"GroupBox12", Follows::Height, 415},   {"prohlGrid", Follows::Height, 378},
-    {"GroupBox16", Follows::Height, 328},   {"deditgrid1", Follows::Height, 295},
-    {"GroupBox10", Follows::Height, 402},   {"pruchodyGrid1", Follows::Height, 368},
-    {"GroupBox7", Follows::Height, 257},    {"importGrid1", Follows::Height, 214},
-    {"GroupBox3", Follows::Height, 349},    {"svatkyGrid1", Follows::Height, 309},
-    {"GroupBox18", Follows::Height, 423},   {"sestGrid", Follows::Height, 386},
-};
-
-constexpr int MIN_WIDTH = 910;
-constexpr int MIN_HEIGHT = 571;
-
-}  // namespace
-
 MainWindow::MainWindow(ui::Application& app, ui::print::Printer* printer)
     : app_(app), form1_(app, "Form1"), form2_(app, "Form2"), ctx_{app, form1_, form2_, state_} {
     forms::build_unit1(form1_);
@@ -99,17 +72,9 @@ void MainWindow::FormCreate() {
 
 void MainWindow::FormResize() {
     const int h = form1_.height();
-    if (h < MIN_HEIGHT) form1_.set_height(MIN_HEIGHT);
-    if (form1_.width() < MIN_WIDTH) form1_.set_width(MIN_WIDTH);
-    const int z = std::max(0, h - MIN_HEIGHT);
-    for (const TallControl& c : tall_controls) {
-        ui::Control& control = form1_.find<ui::Control>(c.name);
-        if (c.property == Follows::Height) {
-            control.set_height(c.base + z);
-        } else {
-            control.set_top(c.base + z);
-        }
-    }
+    if (h < forms::MIN_HEIGHT) form1_.set_height(forms::MIN_HEIGHT);
+    if (form1_.width() < forms::MIN_WIDTH) form1_.set_width(forms::MIN_WIDTH);
+    forms::follow_height(form1_, std::max(0, h - forms::MIN_HEIGHT));
 }
 
 void MainWindow::PageControl1Change() {

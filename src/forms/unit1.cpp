@@ -72,4 +72,25 @@ void build_unit1(ui::Window& form1) {
     build_status_line(form1);
 }
 
+const TallControl TALL_CONTROLS[20] = {
+    {"PageControl1", false, 537}, {"Label20", true, 551},        {"TabSheet1", false, 512},
+    {"GroupBox2", false, 280},    {"zamgrid1", false, 225},      {"exporttvq", true, 464},
+    {"Panel1", false, 438},       {"ListZam1", false, 408},      {"GroupBox12", false, 415},
+    {"prohlGrid", false, 378},    {"GroupBox16", false, 328},    {"deditgrid1", false, 295},
+    {"GroupBox10", false, 402},   {"pruchodyGrid1", false, 368}, {"GroupBox7", false, 257},
+    {"importGrid1", false, 214},  {"GroupBox3", false, 349},     {"svatkyGrid1", false, 309},
+    {"GroupBox18", false, 423},   {"sestGrid", false, 386},
+};
+
+void follow_height(ui::Window& form1, int z) {
+    for (const TallControl& t : TALL_CONTROLS) {
+        ui::Control& c = form1.find<ui::Control>(t.name);
+        if (t.follows_top) {
+            c.set_top(t.base + z);
+        } else {
+            c.set_height(t.base + z);
+        }
+    }
+}
+
 }  // namespace forms

@@ -16,4 +16,20 @@ std::string status_default_text();
 // Creates every control of Form1 inside `form1` (an empty window).
 void build_unit1(ui::Window& form1);
 
+// The smallest size of the main window.
+constexpr int MIN_WIDTH = 910;
+constexpr int MIN_HEIGHT = 571;
+
+// The controls that follow the window's height: at height MIN_HEIGHT + z each
+// has its designed height (or top) + z.
+struct TallControl {
+    const char* name;
+    bool follows_top;  // else its height follows
+    int base;
+};
+extern const TallControl TALL_CONTROLS[20];
+
+// Sets every tall control to its base value + z; widths and left edges stay.
+void follow_height(ui::Window& form1, int z);
+
 }  // namespace forms

@@ -26,22 +26,6 @@ struct Forms {
     }
 };
 
-// The main window's tall controls: height or top follow the window height.
-struct Tall {
-    const char* name;
-    bool top;
-    int base;
-};
-const Tall tall_controls[] = {
-    {"PageControl1", false, 537}, {"Label20", true, 551},        {"TabSheet1", false, 512},
-    {"GroupBox2", false, 280},    {"zamgrid1", false, 225},      {"exporttvq", true, 464},
-    {"Panel1", false, 438},       {"ListZam1", false, 408},      {"GroupBox12", false, 415},
-    {"prohlGrid", false, 378},    {"GroupBox16", false, 328},    {"deditgrid1", false, 295},
-    {"GroupBox10", false, 402},   {"pruchodyGrid1", false, 368}, {"GroupBox7", false, 257},
-    {"importGrid1", false, 214},  {"GroupBox3", false, 349},     {"svatkyGrid1", false, 309},
-    {"GroupBox18", false, 423},   {"sestGrid", false, 386},
-};
-
 // Every tab sheet has the height of TabSheet1 (the sheets share the page area).
 std::vector<std::string> other_sheets() {
     return {"TabSheet2", "TabSheet3", "TabSheet4", "TabSheet5",
@@ -50,15 +34,8 @@ std::vector<std::string> other_sheets() {
 
 // The layout as the window shows it at height 571 + z.
 void grow(ui::Window& form1, int z) {
-    form1.set_height(571 + z);
-    for (const Tall& t : tall_controls) {
-        auto& c = form1.find<ui::Control>(t.name);
-        if (t.top) {
-            c.set_top(t.base + z);
-        } else {
-            c.set_height(t.base + z);
-        }
-    }
+    form1.set_height(forms::MIN_HEIGHT + z);
+    forms::follow_height(form1, z);
     for (const std::string& name : other_sheets()) {
         form1.find<ui::Control>(name).set_height(512 + z);
     }
