@@ -7,17 +7,27 @@
 
 namespace import {
 
+namespace exchange = store::exchange;
+using exchange::Field;
+
 // The remainder of a line, taken field by field; the last field of a kind is
 // the whole remainder.
 class ExchangeReader::Fields {
   public:
     explicit Fields(std::string_view line) : rest_(line) {}
     std::string_view next() {
-        const FieldSplit s = split_field(rest_, ';', 400);
+        const FieldSplit s = split_field(rest_, exchange::SEPARATOR, 400);
         rest_ = s.rest;
         return s.field;
     }
-    std::string_view rest() const { return rest_; }
+    // The fields of a kind in its layout's order; the last is the whole remainder.
+    Texts take(const exchange::Layout& layout) {
+        Texts t;
+        const std::size_t last = layout.fields.size() - 1;
+        for (std::size_t i = 0; i < last; ++i) t[layout.fields[i]] = next();
+        t[layout.fields[last]] = rest_;
+        return t;
+    }
 
   private:
     std::string_view rest_;
@@ -59,20 +69,20 @@ std::string without_parentheses(std::string_view name) {
 }  // namespace
 
 bool ExchangeReader::read_line(std::string_view line) {
-    if (!line.empty() && line.front() == '#') return false;
+    if (!line.empty() && line.front() == exchange::COMMENT) return false;
     Fields f(line);
     const std::string_view kind = f.next();
-    if (kind == "zam") return read_employee(f);
-    if (kind == "se") return read_session(f);
-    if (kind == "ab") return read_absence(f);
-    if (kind == "pr") return read_pass(f);
+    if (kind == exchange::EMPLOYEE.kind) return read_employee(f.take(exchange::EMPLOYEE));
+    if (kind == exchange::SESSION.kind) return read_session(f.take(exchange::SESSION));
+    if (kind == exchange::ABSENCE.kind) return read_absence(f.take(exchange::ABSENCE));
+    if (kind == exchange::PASS.kind) return read_pass(f.take(exchange::PASS));
     return false;
 }
 
-bool ExchangeReader::read_employee(Fields& f) {
-    const int64_t oscis = signed_of(f.next());
-    const std::string_view name = f.next();
-    const std::string_view note = f.rest();
+bool ExchangeReader::read_employee(const Texts& f) {
+    const int64_t oscis = signed_of(f[Field::OSCIS]);
+    const std::string_view name = f[Field::JMENO];
+    const std::string_view note = f[Field::ODD];
     // A personal number the record cannot hold is refused, never stored cut.
     if (oscis <= 0 || oscis > 0xFFFF) return true;
     const bool taken = std::any_of(state_.ZAM.begin(), state_.ZAM.end(),
@@ -90,39 +100,39 @@ bool ExchangeReader::read_employee(Fields& f) {
     return false;
 }
 
-bool ExchangeReader::read_session(Fields& f) {
-    const int32_t oscis = signed32(f.next());
+bool ExchangeReader::read_session(const Texts& f) {
+    const int32_t oscis = signed32(f[Field::OSCIS]);
     store::TSEANCE s;
-    s.DEN = unsigned16(f.next());
-    s.MES = unsigned16(f.next());
-    const uint16_t year = unsigned16(f.next());
-    s.CASPR = signed32(f.next());
-    s.KODPR = low16(f.next());
-    s.CASOD = signed32(f.next());
-    s.KODOD = low16(f.rest());
+    s.DEN = unsigned16(f[Field::DEN]);
+    s.MES = unsigned16(f[Field::MES]);
+    const uint16_t year = unsigned16(f[Field::ROK]);
+    s.CASPR = signed32(f[Field::CASPR]);
+    s.KODPR = low16(f[Field::KODPR]);
+    s.CASOD = signed32(f[Field::CASOD]);
+    s.KODOD = low16(f[Field::KODOD]);
     if (!valid_date(oscis, s.DEN, s.MES, year)) return true;
     return !files_.sessions.store_exchange(oscis, year, s);
 }
 
-bool ExchangeReader::read_absence(Fields& f) {
+bool ExchangeReader::read_absence(const Texts& f) {
     store::TABSENCE a;
-    a.OSCIS = signed32(f.next());
-    a.DEN = unsigned16(f.next());
-    a.MES = unsigned16(f.next());
-    a.ROK = unsigned16(f.next());
-    a.KOD = low16(f.rest());
+    a.OSCIS = signed32(f[Field::OSCIS]);
+    a.DEN = unsigned16(f[Field::DEN]);
+    a.MES = unsigned16(f[Field::MES]);
+    a.ROK = unsigned16(f[Field::ROK]);
+    a.KOD = low16(f[Field::KOD]);
     if (!valid_date(a.OSCIS, a.DEN, a.MES, a.ROK)) return true;
     return !files_.absences.store_exchange(a);
 }
 
-bool ExchangeReader::read_pass(Fields& f) {
-    const int64_t oscis = signed_of(f.next());
+bool ExchangeReader::read_pass(const Texts& f) {
+    const int64_t oscis = signed_of(f[Field::OSCIS]);
     store::TPRUCHODY p;
-    p.DEN = unsigned16(f.next());
-    const uint16_t month = unsigned16(f.next());
-    const uint16_t year = unsigned16(f.next());
-    p.CAS = signed32(f.next());
-    p.KODKL = low16(f.rest());
+    p.DEN = unsigned16(f[Field::DEN]);
+    const uint16_t month = unsigned16(f[Field::MES]);
+    const uint16_t year = unsigned16(f[Field::ROK]);
+    p.CAS = signed32(f[Field::CAS]);
+    p.KODKL = low16(f[Field::KODKL]);
     // A personal number the record cannot hold is refused, never stored cut.
     if (oscis > 0xFFFF || !valid_date(oscis, p.DEN, month, year)) return true;
     p.OSCIS = static_cast<uint16_t>(oscis);

@@ -1,9 +1,10 @@
 #pragma once
 // Reading the lines of an exchange file: employees, sessions, whole-day
-// absences and passes separated by ";".
+// absences and passes separated by ";", laid out as store/exchange_layout.h says.
 #include <string_view>
 
 #include "import/run_files.h"
+#include "store/exchange_layout.h"
 #include "store/state.h"
 
 namespace import {
@@ -19,10 +20,11 @@ class ExchangeReader {
 
   private:
     class Fields;
-    bool read_employee(Fields& f);
-    bool read_session(Fields& f);
-    bool read_absence(Fields& f);
-    bool read_pass(Fields& f);
+    using Texts = store::exchange::FieldValues<std::string_view>;
+    bool read_employee(const Texts& f);
+    bool read_session(const Texts& f);
+    bool read_absence(const Texts& f);
+    bool read_pass(const Texts& f);
 
     store::State& state_;
     RunFiles& files_;
