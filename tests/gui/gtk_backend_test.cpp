@@ -9,7 +9,6 @@
 #include <gtkmm/comboboxtext.h>
 #include <gtkmm/entry.h>
 #include <gtkmm/main.h>
-#include <gtkmm/messagedialog.h>
 #include <gtkmm/notebook.h>
 #include <gtkmm/radiobutton.h>
 #include <gtkmm/treeselection.h>
@@ -41,6 +40,7 @@ void pump() {
     gtk_testing::pump(0);
 }
 
+using gtk_testing::DialogAnswer;
 using gtk_testing::widget;
 
 // A small window with one control of each kind under test, each handler
@@ -131,36 +131,6 @@ class GtkBackend : public ::testing::Test {
         }
         return out;
     }
-};
-
-// Answers the next message dialog with `response` once it is up, keeping its
-// text and button labels.
-struct DialogAnswer {
-    int response;
-    std::string text;
-    Strings buttons;
-    sigc::connection timer;
-
-    explicit DialogAnswer(int r) : response(r) {
-        timer = Glib::signal_timeout().connect(
-            [this] {
-                for (Gtk::Window* w : Gtk::Window::list_toplevels()) {
-                    auto* dialog = dynamic_cast<Gtk::MessageDialog*>(w);
-                    if (!dialog || !dialog->get_visible()) continue;
-                    text = dialog->property_text().get_value().raw();
-                    for (Gtk::Widget* b : dialog->get_action_area()->get_children()) {
-                        if (auto* button = dynamic_cast<Gtk::Button*>(b)) {
-                            buttons.push_back(button->get_label().raw());
-                        }
-                    }
-                    dialog->response(response);
-                    return false;
-                }
-                return true;
-            },
-            20);
-    }
-    ~DialogAnswer() { timer.disconnect(); }
 };
 
 TEST_F(GtkBackend, ButtonPressReachesTheHandlerThroughTheGuard) {

@@ -1,19 +1,69 @@
 #pragma once
 // Shared pieces of the tests that drive real GTK widgets under Xvfb.
+#include <glib.h>
+#include <gtk/gtk.h>
+#include <gtkmm/button.h>
+#include <gtkmm/filechooserdialog.h>
 #include <gtkmm/main.h>
+#include <gtkmm/messagedialog.h>
 #include <gtkmm/treeview.h>
+#include <gtkmm/window.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/gtk/realize.h"
 #include "ui/window.h"
 
 namespace gtk_testing {
+
+// GTK keeps the file chooser's settings in the user's configuration directory
+// and rewrites them when a chooser closes. The GUI test programs point that
+// directory at a scratch one before GTK starts, so a test can set what a
+// chooser finds there and never reads or rewrites the user's own settings.
+class ScratchConfig {
+  public:
+    ScratchConfig() {
+        std::string tmpl =
+            (std::filesystem::temp_directory_path() / "kalvino-config-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = tmpl;
+        setenv("XDG_CONFIG_HOME", tmpl.c_str(), 1);
+    }
+    ~ScratchConfig() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    ScratchConfig(const ScratchConfig&) = delete;
+    ScratchConfig& operator=(const ScratchConfig&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+inline const ScratchConfig scratch_config;
+
+// Saves the location mode the next file chooser starts in: "filename-entry"
+// (what GTK saves once a user has typed a path) or "path-bar".
+inline void set_chooser_location_mode(const std::string& mode) {
+    if (std::filesystem::path(g_get_user_config_dir()) != scratch_config.path()) {
+        throw std::logic_error("GTK reads its settings outside the scratch directory");
+    }
+    const std::filesystem::path dir = scratch_config.path() / "gtk-2.0";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "gtkfilechooser.ini")
+        << "[Filechooser Settings]\nLocationMode=" << mode << "\n";
+}
 
 // Ends the test program when a test hangs (a dialog nobody answers, a loop
 // that never ends) instead of leaving CI waiting.
@@ -71,5 +121,92 @@ inline std::vector<std::string> row_texts(Gtk::TreeView& tree, std::size_t index
     }
     return out;
 }
+
+// Runs `act` on the first visible top-level window of kind T and returns
+// whether there was one. GTK's own list of top-levels holds no references, and
+// a dialog may destroy one of its helper windows while `act` runs (a file
+// chooser does when it is given a file name), so the scan works on a snapshot
+// that keeps every window alive until it is done.
+template <typename T>
+bool act_on_toplevel(const std::function<void(T&)>& act) {
+    std::vector<GtkWindow*> held;
+    GList* list = gtk_window_list_toplevels();
+    for (GList* l = list; l; l = l->next) {
+        held.push_back(GTK_WINDOW(g_object_ref(l->data)));
+    }
+    g_list_free(list);
+    T* found = nullptr;
+    for (GtkWindow* w : held) {
+        found = dynamic_cast<T*>(Glib::wrap(w));
+        if (found && found->get_visible()) break;
+        found = nullptr;
+    }
+    if (found) act(*found);
+    for (GtkWindow* w : held) g_object_unref(w);
+    return found != nullptr;
+}
+
+// Every 20 ms, offers the first visible top-level of kind T to `step` until
+// `step` says it is done; stops looking when it goes out of scope.
+template <typename T>
+class ToplevelWatch {
+  public:
+    explicit ToplevelWatch(std::function<bool(T&)> step) : step_(std::move(step)) {
+        timer_ = Glib::signal_timeout().connect(
+            [this] {
+                bool done = false;
+                act_on_toplevel<T>([&](T& w) { done = step_(w); });
+                return !done;
+            },
+            20);
+    }
+    ~ToplevelWatch() { timer_.disconnect(); }
+    ToplevelWatch(const ToplevelWatch&) = delete;
+    ToplevelWatch& operator=(const ToplevelWatch&) = delete;
+
+  private:
+    std::function<bool(T&)> step_;
+    sigc::connection timer_;
+};
+
+// Answers the next message dialog with `response` once it is up, keeping its
+// text and button labels.
+struct DialogAnswer {
+    std::string text;
+    std::vector<std::string> buttons;
+    ToplevelWatch<Gtk::MessageDialog> watch;
+
+    explicit DialogAnswer(int response = Gtk::RESPONSE_OK)
+        : watch([this, response](Gtk::MessageDialog& dialog) {
+              text = dialog.property_text().get_value().raw();
+              for (Gtk::Widget* b : dialog.get_action_area()->get_children()) {
+                  if (auto* button = dynamic_cast<Gtk::Button*>(b)) {
+                      buttons.push_back(button->get_label().raw());
+                  }
+              }
+              dialog.response(response);
+              return true;
+          }) {}
+};
+
+// Gives `path` to the next file chooser and presses its OK button once the
+// chooser shows it selected.
+struct ChooserAnswer {
+    std::string path;
+    bool asked = false;
+    ToplevelWatch<Gtk::FileChooserDialog> watch;
+
+    explicit ChooserAnswer(std::string p)
+        : path(std::move(p)), watch([this](Gtk::FileChooserDialog& chooser) {
+              if (!asked) {
+                  chooser.set_filename(path);
+                  asked = true;
+              } else if (chooser.get_filename() == path) {
+                  chooser.response(Gtk::RESPONSE_OK);
+                  return true;
+              }
+              return false;
+          }) {}
+};
 
 }  // namespace gtk_testing

@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 #include <gtkmm/button.h>
 #include <gtkmm/entry.h>
-#include <gtkmm/filechooserdialog.h>
 #include <gtkmm/main.h>
-#include <gtkmm/messagedialog.h>
 #include <gtkmm/notebook.h>
 #include <gtkmm/textview.h>
 #include <gtkmm/treeview.h>
@@ -33,61 +31,14 @@
 namespace {
 
 using gtk_testing::arm_watchdog;
+using gtk_testing::ChooserAnswer;
+using gtk_testing::DialogAnswer;
 using gtk_testing::pump;
 using gtk_testing::row_texts;
+using gtk_testing::set_chooser_location_mode;
 using gtk_testing::widget;
 
 using Strings = std::vector<std::string>;
-
-// Picks `path` in the next file chooser and presses Open once the chooser
-// shows it selected.
-struct ChooserAnswer {
-    std::string path;
-    bool asked = false;
-    sigc::connection timer;
-
-    explicit ChooserAnswer(std::string p) : path(std::move(p)) {
-        timer = Glib::signal_timeout().connect(
-            [this] {
-                for (Gtk::Window* w : Gtk::Window::list_toplevels()) {
-                    auto* chooser = dynamic_cast<Gtk::FileChooserDialog*>(w);
-                    if (!chooser || !chooser->get_visible()) continue;
-                    if (!asked) {
-                        chooser->set_filename(path);
-                        asked = true;
-                    } else if (chooser->get_filename() == path) {
-                        chooser->response(Gtk::RESPONSE_OK);
-                        return false;
-                    }
-                }
-                return true;
-            },
-            20);
-    }
-    ~ChooserAnswer() { timer.disconnect(); }
-};
-
-// Closes the next message box with OK, keeping its text.
-struct MessageAnswer {
-    std::string text;
-    sigc::connection timer;
-
-    MessageAnswer() {
-        timer = Glib::signal_timeout().connect(
-            [this] {
-                for (Gtk::Window* w : Gtk::Window::list_toplevels()) {
-                    auto* box = dynamic_cast<Gtk::MessageDialog*>(w);
-                    if (!box || !box->get_visible()) continue;
-                    text = box->property_text().get_value().raw();
-                    box->response(Gtk::RESPONSE_OK);
-                    return false;
-                }
-                return true;
-            },
-            20);
-    }
-    ~MessageAnswer() { timer.disconnect(); }
-};
 
 TEST(ImportGtk, ImportsALogChosenInTheFileChooser) {
     arm_watchdog(60);
@@ -124,15 +75,25 @@ TEST(ImportGtk, ImportsALogChosenInTheFileChooser) {
     EXPECT_EQ(file.get_text().raw(), "1_attlog.dat");
     EXPECT_FALSE(start.is_sensitive());
 
-    {
-        ChooserAnswer answer(log_path);
+    // The chooser in both of its location modes (the typed-path mode first,
+    // where its first use destroys a window of its own); the last choice is
+    // the one imported.
+    testing_support::write_text("other.dat", "");
+    const struct {
+        const char* mode;
+        std::string path;
+    } choices[] = {{"filename-entry", (dir.path() / "other.dat").string()}, {"path-bar", log_path}};
+    for (const auto& c : choices) {
+        SCOPED_TRACE(c.mode);
+        set_chooser_location_mode(c.mode);
+        ChooserAnswer answer(c.path);
         widget<Gtk::Button>(form1, "btnimportprochazet").clicked();
         pump();
+        EXPECT_EQ(file.get_text().raw(), c.path);
     }
-    EXPECT_EQ(file.get_text().raw(), log_path);
     ASSERT_TRUE(start.is_sensitive());
 
-    MessageAnswer summary;
+    DialogAnswer summary;
     start.clicked();
     pump();
     EXPECT_EQ(summary.text, "Načteno 3 záznamů. Všech 3 úspěšně přidáno. Neznámých pracovníků 1.");

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <gtkmm/button.h>
 #include <gtkmm/main.h>
-#include <gtkmm/messagedialog.h>
 #include <gtkmm/treeselection.h>
 #include <gtkmm/treeview.h>
 #include <gtkmm/window.h>
@@ -30,6 +29,7 @@ namespace {
 
 using gtk_testing::arm_watchdog;
 using gtk_testing::column_texts;
+using gtk_testing::DialogAnswer;
 using gtk_testing::pump;
 using gtk_testing::widget;
 
@@ -115,24 +115,11 @@ TEST(RealReport, PrintsOnThePrinterChosenInTheRealList) {
     Gtk::TreeModel::Path pdf;
     pdf.push_back(1);
     list.get_selection()->select(pdf);
-    std::string message;
-    sigc::connection answer = Glib::signal_timeout().connect(
-        [&] {
-            for (Gtk::Window* w : Gtk::Window::list_toplevels()) {
-                auto* box = dynamic_cast<Gtk::MessageDialog*>(w);
-                if (!box || !box->get_visible()) continue;
-                message = box->property_text().get_value().raw();
-                box->response(Gtk::RESPONSE_OK);
-                return false;
-            }
-            return true;
-        },
-        20);
+    DialogAnswer answer;
     widget<Gtk::Button>(r.form2(), "TiskButton1").clicked();
-    answer.disconnect();
     pump();
 
-    EXPECT_EQ(message, "Tisk odeslán na zvolenou tiskárnu");
+    EXPECT_EQ(answer.text, "Tisk odeslán na zvolenou tiskárnu");
     ASSERT_EQ(r.printer.jobs.size(), 1u);
     EXPECT_EQ(r.printer.jobs[0].printer, "PDF");
     EXPECT_EQ(r.printer.jobs[0].texts()[0], "Sestava docházky za období: 03 / 2015");
