@@ -4,6 +4,8 @@
 #include "import/import_tab.h"
 #include "import/pass_browser.h"
 #include "masterdata/employees_tab.h"
+#include "masterdata/holidays_tab.h"
+#include "masterdata/norm_tab.h"
 #include "output/print_window.h"
 #include "output/report_tab.h"
 
@@ -21,6 +23,8 @@ std::unique_ptr<output::PrintWindow> make_print_window(forms::Context& ctx,
 
 Tabs::Tabs(forms::Context& ctx, ui::print::Printer* printer)
     : employees(std::make_unique<masterdata::EmployeesTab>(ctx)),
+      norm(std::make_unique<masterdata::NormTab>(ctx)),
+      holidays(std::make_unique<masterdata::HolidaysTab>(ctx)),
       statement(std::make_unique<evaluation::StatementTab>(ctx)),
       passes(std::make_unique<import::PassBrowser>(ctx)),
       import(std::make_unique<import::ImportTab>(ctx)),

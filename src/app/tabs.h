@@ -6,7 +6,9 @@
 
 namespace masterdata {
 class EmployeesTab;
-}
+class HolidaysTab;
+class NormTab;
+}  // namespace masterdata
 namespace evaluation {
 class StatementTab;
 }
@@ -29,6 +31,8 @@ struct Tabs {
     Tabs(forms::Context& ctx, ui::print::Printer* printer);
     ~Tabs();
     std::unique_ptr<masterdata::EmployeesTab> employees;
+    std::unique_ptr<masterdata::NormTab> norm;
+    std::unique_ptr<masterdata::HolidaysTab> holidays;
     std::unique_ptr<evaluation::StatementTab> statement;
     std::unique_ptr<import::PassBrowser> passes;
     std::unique_ptr<import::ImportTab> import;
