@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +7,7 @@
 #include "store/files.h"
 #include "store/patterns.h"
 #include "store/records.h"
+#include "support/file_size_limit.h"
 #include "support/record_bytes.h"
 #include "support/temp_dir.h"
 
@@ -23,6 +22,7 @@ using testing_support::TempDir;
 using testing_support::write_bytes;
 
 using testing_support::bytes_of;
+using testing_support::FileSizeLimit;
 
 std::vector<std::string> directory_names() {
     std::vector<std::string> names;
@@ -147,27 +147,6 @@ TEST(FreeSlotInsert, AbsenceSlotIsFreeByPersonalNumberAndAppendOverwritesATraili
     EXPECT_EQ(store::free_slot_insert<TABSENCE>("nepritomnosti", never, fresh), 1);
     EXPECT_EQ(read_bytes("nepritomnosti"), bytes_of(std::vector<TABSENCE>{used, fresh}));
 }
-
-// Lowers the process's file size limit for one scope, so that writing a file
-// beyond `bytes` fails with a real error (also for root).
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit lowered = old_;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, old_handler_);
-    }
-
-  private:
-    rlimit old_{};
-    void (*old_handler_)(int) = nullptr;
-};
 
 TEST(RewriteWhole, WritesTheRecordsInOrderLeavingNoTemporaryFile) {
     TempDir dir;
