@@ -1,0 +1,128 @@
+// The holidays and norm tabs in the real main window on GTK: a holiday added
+// and a weekday's norm changed through real widget signals.
+#include <gdk/gdk.h>
+#include <gtest/gtest.h>
+#include <gtkmm/button.h>
+#include <gtkmm/checkbutton.h>
+#include <gtkmm/comboboxtext.h>
+#include <gtkmm/entry.h>
+#include <gtkmm/notebook.h>
+#include <gtkmm/treeview.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "gtk_test_support.h"
+#include "store/files.h"
+#include "store/patterns.h"
+#include "store/records.h"
+#include "support/record_bytes.h"
+#include "support/temp_dir.h"
+#include "ui/gtk/gtk_application.h"
+#include "ui/gtk/realize.h"
+
+namespace {
+
+using gtk_testing::arm_watchdog;
+using gtk_testing::pump;
+using gtk_testing::row_texts;
+using gtk_testing::widget;
+using testing_support::bytes_of;
+using testing_support::read_bytes;
+
+using Strings = std::vector<std::string>;
+
+// A left-button press and release on the first cell of a tree view's row, as
+// the mouse gives them.
+void click_row(Gtk::TreeView& tree, int row) {
+    Gtk::TreeModel::Path path;
+    path.push_back(row);
+    Gdk::Rectangle cell;
+    tree.get_cell_area(path, *tree.get_column(0), cell);
+    for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
+        GdkEvent* event = gdk_event_new(type);
+        event->button.window = GDK_WINDOW(g_object_ref(tree.get_bin_window()->gobj()));
+        event->button.send_event = TRUE;
+        event->button.time = GDK_CURRENT_TIME;
+        event->button.x = cell.get_x() + 4;
+        event->button.y = cell.get_y() + cell.get_height() / 2.0;
+        event->button.button = 1;
+        event->button.device = gdk_device_get_core_pointer();
+        gtk_widget_event(GTK_WIDGET(tree.gobj()), event);
+        gdk_event_free(event);
+        pump(20);
+    }
+}
+
+TEST(MasterTabsGtk, AddsAHolidayAndChangesAWeekdaysNormThroughTheWidgets) {
+    arm_watchdog(60);
+    testing_support::TempDir dir;
+    const std::vector<store::TSVATEK> holidays = {{1, 1, 0, "Nový rok"}, {24, 12, 0, "Štědrý den"}};
+    store::create_with(store::FSVATKY, holidays);
+    ui::FixedClock clock({2015, 3, 10, 9, 0, 0, 0});
+    ui::gtk::GtkApplication gui;
+    gui.set_clock(&clock);
+    app::MainWindow window(gui);
+    ui::Window& f1 = window.form1();
+    ui::gtk::realize(f1);
+    ui::gtk::realize(window.form2());
+    window.show();
+    pump();
+    auto& notebook = widget<Gtk::Notebook>(f1, "PageControl1");
+
+    // Holidays: "Nový", a name typed, "Uložit".
+    notebook.set_current_page(6);
+    pump();
+    auto& holiday_grid = widget<Gtk::TreeView>(f1, "svatkyGrid1");
+    EXPECT_EQ(row_texts(holiday_grid, 1, 5), (Strings{"2", "24", "12", "0", "Štědrý den"}));
+    widget<Gtk::Button>(f1, "btnsvateknovy").clicked();
+    pump();
+    EXPECT_EQ(widget<Gtk::Entry>(f1, "Editsvatekmes").get_text().raw(), "2");
+    widget<Gtk::Entry>(f1, "Editsvatekden").set_text("28");
+    widget<Gtk::Entry>(f1, "Editsvatekmes").set_text("10");
+    widget<Gtk::Entry>(f1, "Editsvateknazev").set_text("Den vzniku státu");
+    pump();
+    widget<Gtk::Button>(f1, "btnsvatekuloz").clicked();
+    pump();
+    std::vector<store::TSVATEK> expected = holidays;
+    expected.push_back({28, 10, 0, "Den vzniku státu"});
+    EXPECT_EQ(read_bytes(store::FSVATKY), bytes_of(expected));
+    EXPECT_EQ(row_texts(holiday_grid, 2, 5), (Strings{"3", "28", "10", "0", "Den vzniku státu"}));
+    EXPECT_FALSE(widget<Gtk::Entry>(f1, "Editsvateknazev").is_sensitive());
+
+    // Norm: Tuesday's row clicked, its end and fund chosen, night work on.
+    notebook.set_current_page(3);
+    pump();
+    auto& norm_grid = widget<Gtk::TreeView>(f1, "normaGrid1");
+    auto& save = widget<Gtk::Button>(f1, "btnnormauloz");
+    EXPECT_FALSE(save.is_sensitive());
+    click_row(norm_grid, 1);
+    EXPECT_TRUE(save.is_sensitive());
+    widget<Gtk::ComboBoxText>(f1, "editnorkonhod").set_active(24);
+    widget<Gtk::ComboBoxText>(f1, "editnorkonmin").set_active(6);
+    widget<Gtk::ComboBoxText>(f1, "editnorfondhod").set_active(7);
+    widget<Gtk::ComboBoxText>(f1, "editnorfondmin").set_active(6);
+    widget<Gtk::CheckButton>(f1, "cfgnocni").set_active(true);
+    pump();
+    save.clicked();
+    pump();
+
+    std::vector<store::TNORMA> week = {};
+    for (uint16_t d = 1; d <= 7; ++d)
+        week.push_back(d <= 5 ? store::TNORMA{d, 6, 0, 18, 0, 8, 0} : store::TNORMA{d});
+    week[1] = {2, 6, 0, 24, 0, 7, 30};
+    EXPECT_EQ(read_bytes(store::FNORMA), bytes_of(week));
+    EXPECT_TRUE(store::exists(store::FNOCNI));
+    EXPECT_EQ(row_texts(norm_grid, 1, 4), (Strings{"Úterý", "06:00", "24:00", "07:30"}));
+    EXPECT_FALSE(save.is_sensitive());
+    EXPECT_TRUE(widget<Gtk::CheckButton>(f1, "cfgnocni").get_active());
+
+    EXPECT_FALSE(gui.terminated());
+    f1.hide();
+    pump();
+    alarm(0);
+}
+
+}  // namespace
