@@ -106,6 +106,9 @@ TEST(MasterTabsGtk, AddsAHolidayAndChangesAWeekdaysNormThroughTheWidgets) {
     widget<Gtk::ComboBoxText>(f1, "editnorfondmin").set_active(6);
     widget<Gtk::CheckButton>(f1, "cfgnocni").set_active(true);
     pump();
+    // The mouse takes the focus from the grid to the button, so the window
+    // getting the focus back does not select the weekday again.
+    save.grab_focus();
     save.clicked();
     pump();
 
