@@ -84,6 +84,17 @@ inline void pump(int ms = 100) {
     } while (std::chrono::steady_clock::now() < until);
 }
 
+// Lets GTK process what is pending until `done` holds, for at most `ms`
+// milliseconds; returns whether it came to hold.
+inline bool pump_until(const std::function<bool()>& done, int ms) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        pump(10);
+    }
+    return true;
+}
+
 // The GTK widget that takes a control's input.
 template <typename T>
 T& widget(const ui::Control& c) {

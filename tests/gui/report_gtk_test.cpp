@@ -31,6 +31,7 @@ using gtk_testing::arm_watchdog;
 using gtk_testing::column_texts;
 using gtk_testing::DialogAnswer;
 using gtk_testing::pump;
+using gtk_testing::pump_until;
 using gtk_testing::widget;
 
 struct RealReport {
@@ -105,9 +106,12 @@ TEST(RealReport, PrintsOnThePrinterChosenInTheRealList) {
     widget<Gtk::Button>(r.form1(), "sestavastart").clicked();
     pump();
     widget<Gtk::Button>(r.form1(), "PrintBtn").clicked();
-    pump();  // the window comes up (and any activation it brings is done)
     Gtk::Window* top = ui::gtk::gtk_window_of(r.form2());
     ASSERT_NE(top, nullptr);
+    // Focus on the window refills it (its activation). On a busy machine the
+    // focus can come late; it must have come before the print starts, not
+    // while it runs.
+    pump_until([top] { return top->property_is_active().get_value(); }, 3000);
     EXPECT_TRUE(top->get_visible());
     auto& list = widget<Gtk::TreeView>(r.form2(), "TiskListBox1");
     EXPECT_EQ(column_texts(list), (std::vector<std::string>{"Kancelář", "PDF"}));
