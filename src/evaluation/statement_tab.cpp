@@ -99,6 +99,7 @@ void StatementTab::zobrazvypis() {
     try {
         run();
     } catch (...) {
+        ctx_.app.discard_failure();
         ctx_.app.set_cursor(ui::Cursor::Normal);
     }
 }

@@ -73,6 +73,7 @@ void PassBrowser::ukazpruchody() {
         list_passes();
     } catch (...) {
         // The listing keeps what it showed and reports nothing.
+        ctx_.app.discard_failure();
     }
     // Also after a failure: a listing that found no file must not leave the
     // busy cursor on.

@@ -153,6 +153,7 @@ void ReportTab::zobrazsestavu() {
         ctx_.app.set_cursor(ui::Cursor::Normal);
     } catch (...) {
         // The report discards its failures; the rows filled so far stay.
+        ctx_.app.discard_failure();
     }
     ctx_.app.set_cursor(ui::Cursor::Normal);
     ctx_.state.VYBRANYZAM = 0;

@@ -13,21 +13,33 @@ std::string failure_text(const std::exception& e) {
     return e.what();
 }
 
+std::string current_failure_text() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return failure_text(e);
+    } catch (...) {
+        return "Unknown error";
+    }
+}
+
 void Application::guard(const std::function<void()>& handler) {
     std::string message;
     try {
         handler();
         return;
-    } catch (const std::exception& e) {
-        message = failure_text(e);
     } catch (...) {
-        message = "Unknown error";
+        message = current_failure_text();
     }
     // The dialog runs outside the catch block, so a handler it lets run may throw
     // again without touching this exception. A failed handler must not leave the
     // busy cursor on for good.
     set_cursor(Cursor::Normal);
     if (error_dialog(message) == ErrorChoice::EndProgram) terminate();
+}
+
+void Application::discard_failure() {
+    failure_discarded(current_failure_text());
 }
 
 }  // namespace ui

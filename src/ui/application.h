@@ -54,8 +54,15 @@ class Application {
     // in the error dialog (with the normal cursor set) and the handler ends there.
     void guard(const std::function<void()>& handler);
 
+    // Drops the failure being handled; call it inside a catch block. Some views
+    // discard their failures on purpose and show the user nothing; passing them
+    // here lets a test tell an expected failure from a programming fault.
+    void discard_failure();
+
   protected:
     virtual void cursor_changed() {}
+    // Hears of each discarded failure, with the text the error dialog would show.
+    virtual void failure_discarded(const std::string& message) = 0;
 
   private:
     Cursor cursor_ = Cursor::Normal;
@@ -64,5 +71,7 @@ class Application {
 
 // The text the error dialog shows for a caught failure.
 std::string failure_text(const std::exception& e);
+// The same for the failure being handled (inside a catch block).
+std::string current_failure_text();
 
 }  // namespace ui

@@ -36,13 +36,17 @@ class HeadlessApplication : public Application {
     // "while the box is open".
     std::function<void(const std::string&)> on_message_box;
 
-    std::vector<std::string> messages;  // every message box text
-    std::vector<std::string> errors;    // every error dialog text
+    std::vector<std::string> messages;   // every message box text
+    std::vector<std::string> errors;     // every error dialog text
+    std::vector<std::string> discarded;  // every failure a handler discarded
     std::vector<FileDialogRequest> open_requests;
     std::vector<FileDialogRequest> save_requests;
     int process_calls = 0;
     long slept_ms = 0;
     bool terminated = false;
+
+  protected:
+    void failure_discarded(const std::string& message) override { discarded.push_back(message); }
 
   private:
     struct Pending {

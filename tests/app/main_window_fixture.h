@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "support/discards.h"
 #include "support/temp_dir.h"
 #include "ui/clock.h"
 #include "ui/headless_application.h"
@@ -15,6 +16,9 @@ struct MainWindowFixture {
     explicit MainWindowFixture(ui::DateTime now = {2015, 3, 10, 9, 30, 0, 0}) : clock(now) {
         app.set_clock(&clock);
     }
+    ~MainWindowFixture() { expect_no_discards(app); }
+    MainWindowFixture(const MainWindowFixture&) = delete;
+    MainWindowFixture& operator=(const MainWindowFixture&) = delete;
     app::MainWindow& open() {
         window = std::make_unique<app::MainWindow>(app, &printer);
         window->show();

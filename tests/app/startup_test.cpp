@@ -13,6 +13,7 @@ namespace {
 
 using testing_support::MainWindowFixture;
 using testing_support::read_bytes;
+using testing_support::take_discarded;
 namespace fs = std::filesystem;
 
 std::vector<uint8_t> encoded(const auto& rec) {
@@ -129,6 +130,8 @@ TEST(Startup, ShortNormFileFailsButTheWindowStillOpens) {
     EXPECT_EQ(f.window->state().VYBRANYZAM, 0);
     f.window->show();
     EXPECT_TRUE(f.window->form1().shown());
+    // The report tab shown first runs a statement with no employee to select.
+    EXPECT_EQ(take_discarded(f.app), std::vector<std::string>{"no personal number in "});
 }
 
 TEST(Startup, NewMonthCreatesOnlyItsPassFile) {

@@ -12,6 +12,8 @@ namespace {
 using eval_test::session;
 using eval_test::StatementFixture;
 using Row = std::vector<std::string>;
+using Strings = std::vector<std::string>;
+using testing_support::take_discarded;
 
 constexpr int32_t NOVAKOVA = 12;  // employee item 0
 const int MARCH_ITEM = 2;
@@ -148,6 +150,7 @@ TEST(StatementDisplay, MissingAbsenceFileShowsOnlyTitles) {
     EXPECT_EQ(f.app.cursor(), ui::Cursor::Normal);
     EXPECT_EQ(f.state.VYBRANYMES, MARCH_ITEM + 1);
     EXPECT_TRUE(f.app.errors.empty());
+    EXPECT_EQ(take_discarded(f.app), Strings{"File not found: nepritomnosti"});
 }
 
 TEST(StatementDisplay, UnreadableSessionFileKeepsFinishedDays) {
@@ -166,6 +169,7 @@ TEST(StatementDisplay, UnreadableSessionFileKeepsFinishedDays) {
     EXPECT_EQ(f.summary().caption(), summary);
     EXPECT_EQ(f.app.cursor(), ui::Cursor::Normal);
     EXPECT_TRUE(f.app.errors.empty());
+    EXPECT_EQ(take_discarded(f.app), Strings{"Access denied: se12r2015"});
 }
 
 TEST(StatementDisplay, NoEmployeeFailsWithTitlesOnly) {
@@ -177,6 +181,7 @@ TEST(StatementDisplay, NoEmployeeFailsWithTitlesOnly) {
     EXPECT_EQ(f.state.VYBRANYZAM, -1);
     EXPECT_EQ(f.state.VYBRANYMES, 3);
     EXPECT_EQ(f.state.VYBRANYROK, 1);
+    EXPECT_EQ(take_discarded(f.app), Strings{"no personal number in "});
 }
 
 TEST(StatementDisplay, EmployeeNumberBetweenFirstParentheses) {

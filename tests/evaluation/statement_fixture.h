@@ -15,6 +15,7 @@
 #include "store/files.h"
 #include "store/patterns.h"
 #include "store/state.h"
+#include "support/discards.h"
 #include "support/temp_dir.h"
 #include "ui/clock.h"
 #include "ui/headless_application.h"
@@ -33,6 +34,9 @@ struct StatementFixture {
         store::create_with<store::TABSENCE>(store::FABSENCE, {});
         tab = std::make_unique<evaluation::StatementTab>(ctx);
     }
+    ~StatementFixture() { testing_support::expect_no_discards(app); }
+    StatementFixture(const StatementFixture&) = delete;
+    StatementFixture& operator=(const StatementFixture&) = delete;
 
     template <typename T>
     T& get(const std::string& name) {

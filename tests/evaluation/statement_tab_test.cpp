@@ -122,6 +122,8 @@ TEST(StatementTab, ReportDrivesTheTab) {
     f.tab->zobrazvypis();
     EXPECT_EQ(f.state.totals, got[1]);
     EXPECT_EQ(f.state.VYBRANYZAM, 0);
+    EXPECT_EQ(testing_support::take_discarded(f.app),
+              std::vector<std::string>{"File not found: nepritomnosti"});
 }
 
 }  // namespace

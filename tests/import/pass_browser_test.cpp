@@ -122,6 +122,8 @@ TEST_F(PassBrowser, UnreadableFileKeepsTheGridEmpty) {
     combo("pruchodyboxtrid").choose(1);
     EXPECT_EQ(grid().row_count(), 1);
     EXPECT_TRUE(app.errors.empty());
+    EXPECT_EQ(testing_support::take_discarded(app),
+              std::vector<std::string>{"Access denied: pr3r2015"});
 }
 
 TEST_F(PassBrowser, AboutBox) {

@@ -9,6 +9,7 @@
 #include "forms/unit2.h"
 #include "store/files.h"
 #include "store/patterns.h"
+#include "support/discards.h"
 #include "support/record_bytes.h"
 #include "support/temp_dir.h"
 #include "ui/headless_application.h"
@@ -25,6 +26,9 @@ class TabFixture {
         store::create_with<store::TIMPORT>(store::FIMPORT, {});
         store::create_with<store::TABSENCE>(store::FABSENCE, {});
     }
+    ~TabFixture() { testing_support::expect_no_discards(app); }
+    TabFixture(const TabFixture&) = delete;
+    TabFixture& operator=(const TabFixture&) = delete;
 
     template <typename T>
     T& find(const std::string& name) {

@@ -17,6 +17,7 @@
 #include "store/files.h"
 #include "store/patterns.h"
 #include "store/state.h"
+#include "support/discards.h"
 #include "support/temp_dir.h"
 #include "ui/clock.h"
 #include "ui/headless_application.h"
@@ -49,6 +50,9 @@ struct ReportFixture {
         report = std::make_unique<output::ReportTab>(ctx, *statement);
         print = std::make_unique<output::PrintWindow>(ctx, printer);
     }
+    ~ReportFixture() { testing_support::expect_no_discards(app); }
+    ReportFixture(const ReportFixture&) = delete;
+    ReportFixture& operator=(const ReportFixture&) = delete;
 
     template <typename T>
     T& get(const std::string& name) {

@@ -9,6 +9,8 @@
 namespace {
 
 using output_test::ReportFixture;
+using Strings = std::vector<std::string>;
+using testing_support::take_discarded;
 
 // Under the office norm March 2015 has 22 working days (176:00), February 20.
 const std::string MARCH_FUND = "176:00";
@@ -55,6 +57,8 @@ TEST(ReportTab, RunWithoutEmployeesFillsNoRow) {
     EXPECT_EQ(f.start().caption(), "Zobraz");
     EXPECT_TRUE(f.print_button().visible());
     EXPECT_TRUE(f.app.errors.empty());
+    // The statement run finds no employee to select.
+    EXPECT_EQ(take_discarded(f.app), Strings{"no personal number in "});
 }
 
 TEST(ReportTab, RunFillsARowPerEmployeeAndTheGrandTotals) {
@@ -205,6 +209,7 @@ TEST(ReportTab, AFailingStatementRunGivesARowOfZeros) {
     EXPECT_EQ(f.row(3)[3], MARCH_FUND);
     EXPECT_EQ(f.summary().caption(), "Celkem odpracovali: 00:00, Fond: 352:00, Balanc: -352:00");
     EXPECT_TRUE(f.app.errors.empty());
+    EXPECT_EQ(take_discarded(f.app), Strings{"Access denied: se2r2015"});
 }
 
 // A failure inside the run itself is dropped: the rows so far stay, the
@@ -222,6 +227,7 @@ TEST(ReportTab, AFailureInTheRunKeepsTheRowsSoFar) {
     EXPECT_EQ(f.start().caption(), "Zobraz");
     EXPECT_TRUE(f.print_button().visible());
     EXPECT_TRUE(f.app.errors.empty());
+    EXPECT_EQ(take_discarded(f.app), Strings{"broken"});
 }
 
 TEST(ReportTexts, SummariesAndBalances) {

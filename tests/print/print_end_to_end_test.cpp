@@ -15,6 +15,7 @@
 #include "private_cups.h"
 #include "store/files.h"
 #include "store/patterns.h"
+#include "support/discards.h"
 #include "support/temp_dir.h"
 #include "ui/headless_application.h"
 
@@ -97,6 +98,7 @@ class PrintEndToEnd : public ::testing::Test {
         main->show();
         before_ = cups_->submitted_documents().size();
     }
+    void TearDown() override { testing_support::expect_no_discards(app); }
 
     ui::Window& form1() { return main->form1(); }
     ui::Window& form2() { return main->form2(); }

@@ -45,6 +45,16 @@ TEST(Guard, ShowsTheFailureAndEndsOnlyTheHandler) {
         // A failed handler never leaves the busy cursor on.
         EXPECT_EQ(f.app.cursor(), ui::Cursor::Normal) << c.what;
         EXPECT_FALSE(f.app.terminated) << c.what;
+
+        // A failure a view discards is passed on with the same text, shown to nobody.
+        ui::HeadlessApplication quiet;
+        try {
+            c.fail();
+        } catch (...) {
+            quiet.discard_failure();
+        }
+        EXPECT_EQ(quiet.discarded, Strings{c.shown}) << c.what;
+        EXPECT_TRUE(quiet.errors.empty()) << c.what;
     }
 }
 

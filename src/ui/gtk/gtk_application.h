@@ -70,6 +70,8 @@ class GtkApplication : public Application {
 
   protected:
     void cursor_changed() override;
+    // The user is shown nothing, as the views that discard failures intend.
+    void failure_discarded(const std::string&) override {}
 
   private:
     Gtk::Window* prepare_dialog_parent();
