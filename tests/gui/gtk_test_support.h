@@ -185,10 +185,13 @@ class ToplevelWatch {
 struct DialogAnswer {
     std::string text;
     std::vector<std::string> buttons;
+    // Runs while the box is up, before it is answered.
+    std::function<void()> while_shown;
     ToplevelWatch<Gtk::MessageDialog> watch;
 
     explicit DialogAnswer(int response = Gtk::RESPONSE_OK)
         : watch([this, response](Gtk::MessageDialog& dialog) {
+              if (while_shown) while_shown();
               text = dialog.property_text().get_value().raw();
               for (Gtk::Widget* b : dialog.get_action_area()->get_children()) {
                   if (auto* button = dynamic_cast<Gtk::Button*>(b)) {

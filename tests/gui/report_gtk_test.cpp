@@ -119,8 +119,17 @@ TEST(RealReport, PrintsOnThePrinterChosenInTheRealList) {
     Gtk::TreeModel::Path pdf;
     pdf.push_back(1);
     list.get_selection()->select(pdf);
+    // The button is checked while the message is up: once it is closed, a
+    // focus change may activate the print window again, which resets it.
+    auto& button = widget<Gtk::Button>(r.form2(), "TiskButton1");
+    std::string caption_while_told;
+    bool enabled_while_told = true;
     DialogAnswer answer;
-    widget<Gtk::Button>(r.form2(), "TiskButton1").clicked();
+    answer.while_shown = [&] {
+        caption_while_told = button.get_label().raw();
+        enabled_while_told = button.is_sensitive();
+    };
+    button.clicked();
     pump();
 
     EXPECT_EQ(answer.text, "Tisk odeslán na zvolenou tiskárnu");
@@ -128,7 +137,8 @@ TEST(RealReport, PrintsOnThePrinterChosenInTheRealList) {
     EXPECT_EQ(r.printer.jobs[0].printer, "PDF");
     EXPECT_EQ(r.printer.jobs[0].texts()[0], "Sestava docházky za období: 03 / 2015");
     EXPECT_FALSE(top->get_visible());
-    EXPECT_EQ(widget<Gtk::Button>(r.form2(), "TiskButton1").get_label().raw(), "Tisknu...");
+    EXPECT_EQ(caption_while_told, "Tisknu...");
+    EXPECT_FALSE(enabled_while_told);
 }
 
 }  // namespace
