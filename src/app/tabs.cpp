@@ -6,8 +6,11 @@
 #include "masterdata/employees_tab.h"
 #include "masterdata/holidays_tab.h"
 #include "masterdata/norm_tab.h"
+#include "output/exchange_export.h"
 #include "output/print_window.h"
+#include "output/report_csv.h"
 #include "output/report_tab.h"
+#include "output/statement_files.h"
 
 namespace app {
 
@@ -29,7 +32,10 @@ Tabs::Tabs(forms::Context& ctx, ui::print::Printer* printer)
       passes(std::make_unique<import::PassBrowser>(ctx)),
       import(std::make_unique<import::ImportTab>(ctx)),
       report(std::make_unique<output::ReportTab>(ctx, *statement)),
-      print(make_print_window(ctx, printer)) {}
+      print(make_print_window(ctx, printer)),
+      statement_files(std::make_unique<output::StatementFiles>(ctx)),
+      report_csv(std::make_unique<output::ReportCsv>(ctx)),
+      exchange_export(std::make_unique<output::ExchangeExport>(ctx)) {}
 
 Tabs::~Tabs() = default;
 

@@ -19,6 +19,9 @@ class PassBrowser;
 namespace output {
 class ReportTab;
 class PrintWindow;
+class StatementFiles;
+class ReportCsv;
+class ExchangeExport;
 }  // namespace output
 namespace ui::print {
 class Printer;
@@ -38,6 +41,9 @@ struct Tabs {
     std::unique_ptr<import::ImportTab> import;
     std::unique_ptr<output::ReportTab> report;
     std::unique_ptr<output::PrintWindow> print;
+    std::unique_ptr<output::StatementFiles> statement_files;
+    std::unique_ptr<output::ReportCsv> report_csv;
+    std::unique_ptr<output::ExchangeExport> exchange_export;
 };
 
 }  // namespace app

@@ -197,4 +197,14 @@ std::string utf8_copy(std::string_view s, std::size_t start, std::size_t count) 
     return std::string(s.substr(from, i - from));
 }
 
+std::size_t utf8_fit(std::string_view s, std::size_t max_bytes) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const std::size_t n = char_bytes(s, i);
+        if (i + n > max_bytes) break;
+        i += n;
+    }
+    return i;
+}
+
 }  // namespace store

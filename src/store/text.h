@@ -49,5 +49,8 @@ std::vector<std::string> split_lines(std::string_view text);
 // `start` (0-based).
 std::size_t utf8_length(std::string_view s);
 std::string utf8_copy(std::string_view s, std::size_t start, std::size_t count);
+// The bytes of the longest start of `s`, at most `max_bytes` long, that ends
+// after a whole character (a malformed byte counts as one).
+std::size_t utf8_fit(std::string_view s, std::size_t max_bytes);
 
 }  // namespace store

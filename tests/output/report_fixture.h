@@ -1,6 +1,6 @@
 #pragma once
-// Both windows' layouts with the statement tab, the report tab and the print
-// window wired, on the headless application, in a fresh working directory,
+// Both windows' layouts with the statement tab, the report tab, the print
+// window and the grid files wired, on the headless application, in a fresh working directory,
 // with a fixed clock (10 April 2015) and a recording printer. The memory tables
 // are as the start-up leaves them: a Monday-to-Friday norm of 8 hours, no
 // holidays, nothing remembered, an empty absence file on disk.
@@ -13,7 +13,9 @@
 #include "forms/unit1.h"
 #include "forms/unit2.h"
 #include "output/print_window.h"
+#include "output/report_csv.h"
 #include "output/report_tab.h"
+#include "output/statement_files.h"
 #include "store/files.h"
 #include "store/patterns.h"
 #include "store/state.h"
@@ -49,6 +51,8 @@ struct ReportFixture {
         statement = std::make_unique<evaluation::StatementTab>(ctx);
         report = std::make_unique<output::ReportTab>(ctx, *statement);
         print = std::make_unique<output::PrintWindow>(ctx, printer);
+        statement_files = std::make_unique<output::StatementFiles>(ctx);
+        report_csv = std::make_unique<output::ReportCsv>(ctx);
     }
     ~ReportFixture() { testing_support::expect_no_discards(app); }
     ReportFixture(const ReportFixture&) = delete;
@@ -100,6 +104,8 @@ struct ReportFixture {
     std::unique_ptr<evaluation::StatementTab> statement;
     std::unique_ptr<output::ReportTab> report;
     std::unique_ptr<output::PrintWindow> print;
+    std::unique_ptr<output::StatementFiles> statement_files;
+    std::unique_ptr<output::ReportCsv> report_csv;
 };
 
 }  // namespace output_test

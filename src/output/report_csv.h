@@ -1,0 +1,31 @@
+#pragma once
+// The report tab's CSV file: the report grid as it is shown, sorted or not.
+#include <string>
+
+#include "forms/context.h"
+#include "output/print_sources.h"
+#include "ui/controls.h"
+
+namespace output {
+
+inline const std::string REPORT_CSV_FILE_NAME = "sestava_dochazky.csv";
+
+class ReportCsv {
+  public:
+    explicit ReportCsv(forms::Context& ctx);
+
+    // The icon's click and double click. Between two rows it shows progress,
+    // pauses and lets pending events run; each row is read when its turn comes.
+    void sestexportcsvClick();
+
+  private:
+    void write_file(const std::string& path);
+
+    forms::Context& ctx_;
+    ReportGridSource report_;
+    ui::StringGrid& sestGrid_;
+    ui::ComboBox& sestboxmes_;
+    ui::ComboBox& sestboxrok_;
+};
+
+}  // namespace output

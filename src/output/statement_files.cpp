@@ -1,0 +1,68 @@
+#include "output/statement_files.h"
+
+#include "output/csv_lines.h"
+#include "output/save_dialog.h"
+#include "output/statement_text.h"
+#include "ui/window.h"
+
+namespace output {
+
+namespace {
+
+std::string as_it_stands(std::string_view text) {
+    return std::string(text);
+}
+
+// Binds both the click and the double click of an icon.
+void on_click_or_double_click(ui::Image& icon, const std::function<void()>& handler) {
+    icon.on_click = handler;
+    icon.on_double_click = handler;
+}
+
+}  // namespace
+
+std::string summary_line_text(const std::string& caption) {
+    return "Sumář měsíce: " + caption;
+}
+
+StatementFiles::StatementFiles(forms::Context& ctx)
+    : ctx_(ctx),
+      prohlboxzam_(ctx.form1.find<ui::ComboBox>("prohlboxzam")),
+      prohlboxmes_(ctx.form1.find<ui::ComboBox>("prohlboxmes")),
+      prohlboxrok_(ctx.form1.find<ui::ComboBox>("prohlboxrok")),
+      prohlGrid_(ctx.form1.find<ui::StringGrid>("prohlGrid")),
+      prohlsumar_(ctx.form1.find<ui::Label>("prohlsumar")) {
+    on_click_or_double_click(ctx.form1.find<ui::Image>("ikonatisk"), [this] { ikonatiskClick(); });
+    on_click_or_double_click(ctx.form1.find<ui::Image>("exportcsv"), [this] { exportcsvClick(); });
+}
+
+void StatementFiles::ikonatiskClick() {
+    write_statement(STATEMENT_TEXT_FILE_NAME, as_it_stands, statement_text_line);
+}
+
+void StatementFiles::exportcsvClick() {
+    write_statement(STATEMENT_CSV_FILE_NAME, csv_text_line, csv_cells_line);
+}
+
+std::string StatementFiles::title() const {
+    const std::string employee = selected_item(prohlboxzam_);
+    return "Docházka pracovníka: " + employee + " za období: " + selected_item(prohlboxmes_) +
+           " / " + selected_item(prohlboxrok_);
+}
+
+void StatementFiles::write_statement(const std::string& file_name, TextLine text_line,
+                                     RowLine row_line) {
+    const std::optional<std::string> path = run_save_dialog(ctx_.app, file_name);
+    if (!path) return;
+    ctx_.app.set_cursor(ui::Cursor::Busy);
+    store::TextWriter out(*path);
+    out.line(text_line(title()));
+    out.line("");
+    write_grid_lines(out, prohlGrid_, row_line);
+    out.line("");
+    out.line(text_line(summary_line_text(prohlsumar_.caption())));
+    out.close();
+    ctx_.app.set_cursor(ui::Cursor::Normal);
+}
+
+}  // namespace output
