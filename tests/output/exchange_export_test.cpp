@@ -1,0 +1,196 @@
+// The exchange-file export through the real main window: the walk over the
+// employees, their session files and the absences, the progress, the button,
+// the messages, failures, and the exported file imported back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "app/main_window.h"
+#include "app/main_window_fixture.h"
+#include "store/files.h"
+#include "store/patterns.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing_support::read_bytes;
+using testing_support::read_text;
+
+store::TSEANCE session(uint16_t day, uint16_t month, int32_t from, int32_t to, uint16_t codes = 0) {
+    store::TSEANCE s;
+    s.DEN = day;
+    s.MES = month;
+    s.CASPR = from;
+    s.KODPR = codes;
+    s.CASOD = to;
+    s.KODOD = codes;
+    return s;
+}
+const store::TSEANCE FREE{};
+
+// Every file of the working directory with its bytes.
+std::map<std::string, std::vector<uint8_t>> data_files() {
+    std::map<std::string, std::vector<uint8_t>> out;
+    for (const auto& e : std::filesystem::directory_iterator(".")) {
+        const std::string name = e.path().filename().string();
+        out[name] = read_bytes(name);
+    }
+    return out;
+}
+
+// Three employees: Černý (1) with session files of 2015 and 2016, Adámek (12)
+// with one of 2015, Bílá (5) with none. A session file of a number nobody has,
+// a file "se1r..." of another form, free slots in sessions and absences, and
+// an absence of a number nobody has.
+struct ExchangeExport : ::testing::Test {
+    ExchangeExport() {
+        store::create_with<store::TZAM>(
+            store::FPRACOVNICI,
+            {{"Černý Jan", 1, "Dílna"}, {"Adámek Petr", 12, "Sklad; hala 2"}, {"Bílá Eva", 5, ""}});
+        store::create_with<store::TSEANCE>(
+            "se1r2015", {session(2, 3, 360, 870), FREE, session(3, 3, 360, 0, 1), FREE,
+                         session(31, 12, 1320, 1439, 2)});
+        store::create_with<store::TSEANCE>("se1r2016", {session(1, 1, 1, 480)});
+        store::create_with<store::TSEANCE>("se12r2015", {session(5, 3, -5, 600)});
+        store::create_with<store::TSEANCE>("se7r2015", {session(5, 3, 400, 600)});
+        store::create_with<store::TSEANCE>("se1rkopie", {session(9, 9, 1, 2)});
+        store::create_with<store::TABSENCE>(store::FABSENCE, {{6, 3, 2015, 1, 1},
+                                                              {0, 0, 0, 0, 0},
+                                                              {9, 3, 2015, 99, 2},
+                                                              {1, 2, 2016, 0, 1},
+                                                              {10, 3, 2015, 12, 2}});
+        f.open();
+    }
+    ui::Button& button() { return f.window->form1().find<ui::Button>("exporttvq"); }
+    ui::ProgressBar& bar() { return f.window->form1().find<ui::ProgressBar>("ProgressBarexport"); }
+    void export_to(const std::string& path) {
+        f.app.save_answers.push_back({true, path});
+        button().click();
+    }
+    // The "se" lines of employee 1, in the order the directory search gives his files.
+    std::string sessions_of_1() {
+        std::string out;
+        for (const std::string& name : store::search_session_files_of(1)) {
+            out += name == "se1r2015" ? "se;1;2;3;2015;360;0;870;0\n"
+                                        "se;1;3;3;2015;360;1;0;1\n"
+                                        "se;1;31;12;2015;1320;2;1439;2\n"
+                                      : "se;1;1;1;2016;1;0;480;0\n";
+        }
+        return out;
+    }
+
+    testing_support::MainWindowFixture f{{2015, 4, 10, 9, 30, 0, 0}};
+};
+
+TEST_F(ExchangeExport, WritesEmployeesTheirSessionsAndTheAbsences) {
+    // An employee being created is written as his table slot holds him.
+    f.window->form1().find<ui::Button>("btnzamnovy").click();
+    export_to("vystup.tvq");
+
+    ASSERT_TRUE(f.app.errors.empty()) << f.app.errors.front();
+    EXPECT_EQ(f.app.save_requests.back().file_name, "export.tvq");
+    EXPECT_EQ(read_text("vystup.tvq"),
+              "# Export Kalvino - Tarvell \n"
+              "zam;12;Adámek Petr;Sklad; hala 2\n"
+              "se;12;5;3;2015;-5;0;600;0\n"
+              "zam;5;Bílá Eva;\n"
+              "zam;1;Černý Jan;Dílna\n" +
+                  sessions_of_1() +
+                  "zam;13;Nově zakládaný...;Nové\n"
+                  "ab;1;6;3;2015;1\n"
+                  "ab;99;9;3;2015;2\n"
+                  "ab;12;10;3;2015;2\n"
+                  "# Export - Konec \n");
+    EXPECT_EQ(f.app.messages,
+              (std::vector<std::string>{"Hotovo. 12 záznamů uloženo do souboru vystup.tvq"}));
+    EXPECT_TRUE(button().enabled());
+    EXPECT_FALSE(bar().visible());
+    EXPECT_EQ(bar().position(), 0);
+    EXPECT_EQ(f.app.cursor(), ui::Cursor::Normal);
+}
+
+// Exported without an employee being created, then imported into the same
+// data: every line but the two comments is refused and no data file changes.
+TEST_F(ExchangeExport, ImportedBackIntoTheSameDataChangesNothing) {
+    export_to("export.tvq");
+    const auto before = data_files();
+
+    ui::Window& w = f.window->form1();
+    w.find<ui::PageControl>("PageControl1").choose_page(5);
+    w.find<ui::RadioButton>("TVQ").choose();
+    f.app.open_answers.push_back({true, "export.tvq"});
+    w.find<ui::Button>("btnimportprochazet").click();
+    w.find<ui::Button>("btnimportstart").click();
+
+    ASSERT_TRUE(f.app.errors.empty()) << f.app.errors.front();
+    EXPECT_EQ(f.app.messages.back(), "Nalezeno 11 chybných záznamů! Korektních bylo 2.");
+    auto after = data_files();
+    EXPECT_NE(after[store::FIMPORT], before.at(store::FIMPORT));  // the run's history record
+    after[store::FIMPORT] = before.at(store::FIMPORT);
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(ExchangeExport, OneEmployeesProgressIsNinetyThenHundred) {
+    store::create_with<store::TZAM>(store::FPRACOVNICI, {{"Černý Jan", 1, ""}});
+    f.window->form1().find<ui::PageControl>("PageControl1").choose_page(1);
+    f.window->form1().find<ui::PageControl>("PageControl1").choose_page(0);
+    std::vector<int> seen;
+    auto note = [this, &seen] {
+        seen.push_back(bar().visible() ? bar().position() : -1);
+        EXPECT_FALSE(button().enabled());
+    };
+    f.app.queue(note);  // before his first session file
+    f.app.on_message_box = [&](const std::string&) { note(); };
+    export_to("export.tvq");
+    EXPECT_EQ(seen, (std::vector<int>{90, 100}));
+    EXPECT_FALSE(bar().visible());
+    EXPECT_TRUE(button().enabled());
+}
+
+TEST_F(ExchangeExport, CancelShowsExportCancelled) {
+    const int calls = f.app.process_calls;
+    button().click();
+    EXPECT_EQ(f.app.messages, (std::vector<std::string>{"Export zrušen"}));
+    EXPECT_EQ(f.app.process_calls, calls + 1);
+    EXPECT_FALSE(store::exists("export.tvq"));
+    EXPECT_TRUE(button().enabled());
+    EXPECT_EQ(f.app.cursor(), ui::Cursor::Normal);
+}
+
+// A failure reaches the error dialog, and the tab is left usable: the cursor
+// normal, the button enabled, the bar hidden. The file keeps what was written
+// before the failure, so without its footer it shows it is incomplete.
+TEST_F(ExchangeExport, FailureLeavesTheTabUsableAndTheFileWithoutItsFooter) {
+    struct Row {
+        std::string path;
+        std::function<void()> prepare;
+        std::string error;
+        std::string file;
+    };
+    const std::vector<Row> rows = {
+        {"chybi/export.tvq", [] {}, "File not found: chybi/export.tvq", ""},
+        {"export.tvq", [] { store::delete_file(store::FABSENCE); },
+         "File not found: " + store::FABSENCE,
+         "# Export Kalvino - Tarvell \n"
+         "zam;12;Adámek Petr;Sklad; hala 2\n"
+         "se;12;5;3;2015;-5;0;600;0\n"
+         "zam;5;Bílá Eva;\n"
+         "zam;1;Černý Jan;Dílna\n" +
+             sessions_of_1()},
+    };
+    for (const Row& r : rows) {
+        r.prepare();
+        f.app.errors.clear();
+        export_to(r.path);
+        ASSERT_EQ(f.app.errors.size(), 1u) << r.path;
+        EXPECT_EQ(f.app.errors[0], r.error);
+        if (store::exists(r.path)) EXPECT_EQ(read_text(r.path), r.file);
+        EXPECT_TRUE(button().enabled());
+        EXPECT_FALSE(bar().visible());
+        EXPECT_EQ(f.app.cursor(), ui::Cursor::Normal);
+    }
+    EXPECT_TRUE(store::exists("export.tvq"));
+}
+
+}  // namespace
