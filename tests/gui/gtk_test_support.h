@@ -27,9 +27,10 @@
 namespace gtk_testing {
 
 // GTK keeps the file chooser's settings in the user's configuration directory
-// and rewrites them when a chooser closes. The GUI test programs point that
-// directory at a scratch one before GTK starts, so a test can set what a
-// chooser finds there and never reads or rewrites the user's own settings.
+// and rewrites them when a chooser closes, and its list of recently used files
+// in the user's data directory. The GUI test programs point both at a scratch
+// directory before GTK starts, so a test can set what a chooser finds there
+// and never reads or rewrites the user's own settings or files.
 class ScratchConfig {
   public:
     ScratchConfig() {
@@ -38,6 +39,7 @@ class ScratchConfig {
         if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
         path_ = tmpl;
         setenv("XDG_CONFIG_HOME", tmpl.c_str(), 1);
+        setenv("XDG_DATA_HOME", tmpl.c_str(), 1);
     }
     ~ScratchConfig() {
         std::error_code ec;

@@ -185,7 +185,9 @@ TEST_F(ExchangeExport, FailureLeavesTheTabUsableAndTheFileWithoutItsFooter) {
         export_to(r.path);
         ASSERT_EQ(f.app.errors.size(), 1u) << r.path;
         EXPECT_EQ(f.app.errors[0], r.error);
-        if (store::exists(r.path)) EXPECT_EQ(read_text(r.path), r.file);
+        if (store::exists(r.path)) {
+            EXPECT_EQ(read_text(r.path), r.file);
+        }
         EXPECT_TRUE(button().enabled());
         EXPECT_FALSE(bar().visible());
         EXPECT_EQ(f.app.cursor(), ui::Cursor::Normal);

@@ -1,0 +1,88 @@
+// A statement CSV written through the real save dialog on GTK: the icon
+// clicked with a real button release, the chooser seen with its title and
+// preset name, given a path and confirmed, then the file checked.
+#include <gtest/gtest.h>
+#include <gtkmm/eventbox.h>
+#include <gtkmm/filechooserdialog.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+
+#include "app/main_window.h"
+#include "gtk_test_support.h"
+#include "store/files.h"
+#include "store/patterns.h"
+#include "support/temp_dir.h"
+#include "ui/gtk/gtk_application.h"
+#include "ui/gtk/realize.h"
+#include "ui/print/recording_printer.h"
+
+namespace {
+
+using gtk_testing::pump;
+using gtk_testing::widget;
+
+// A press and release of the first mouse button over the widget.
+void click(Gtk::Widget& w) {
+    for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
+        GdkEvent* e = gdk_event_new(type);
+        e->button.window = GDK_WINDOW(g_object_ref(w.get_window()->gobj()));
+        e->button.button = 1;
+        e->button.send_event = TRUE;
+        gtk_widget_event(w.gobj(), e);
+        gdk_event_free(e);
+    }
+}
+
+TEST(RealSaveDialog, StatementCsvWrittenWhereTheUserChose) {
+    gtk_testing::arm_watchdog(60);
+    testing_support::TempDir dir;
+    store::create_with<store::TZAM>(store::FPRACOVNICI, {{"Novák; Jan", 7, ""}});
+    ui::FixedClock clock({2015, 4, 10, 9, 30, 0, 0});
+    ui::gtk::GtkApplication gui;
+    gui.set_clock(&clock);
+    ui::print::RecordingPrinter printer{{"PDF"}, "PDF"};
+    app::MainWindow main(gui, &printer);
+    ui::gtk::realize(main.form1());
+    ui::gtk::realize(main.form2());
+    main.show();
+    main.form1().find<ui::PageControl>("PageControl1").choose_page(1);
+    pump();
+
+    const std::string target = (dir.path() / "vystupy" / "dochazka.csv").string();
+    std::filesystem::create_directory(dir.path() / "vystupy");
+    std::string title, preset;
+    bool asked = false;
+    gtk_testing::ToplevelWatch<Gtk::FileChooserDialog> answer([&](Gtk::FileChooserDialog& d) {
+        if (!asked) {
+            if (d.get_filename().empty()) return false;  // not set up yet
+            title = d.get_title().raw();
+            preset = d.get_filename();
+            // As a user picks a folder and types a name.
+            d.set_current_folder((dir.path() / "vystupy").string());
+            d.set_current_name("dochazka.csv");
+            asked = true;
+        } else if (d.get_filename() == target) {
+            d.response(Gtk::RESPONSE_OK);
+            return true;
+        }
+        return false;
+    });
+    click(widget<Gtk::EventBox>(main.form1(), "exportcsv"));
+    pump();
+
+    EXPECT_EQ(title, "Uložit jako");
+    EXPECT_EQ(preset, (dir.path() / "export_dochazky.csv").string());
+    const std::string csv = testing_support::read_text(target);
+    EXPECT_EQ(csv.substr(0, csv.find('\n')),
+              "\"Docházka pracovníka: Novák; Jan (7) za období: 04 / 2015\";");
+    EXPECT_NE(csv.find("\nDen;Datum;Čas příchodu;"), std::string::npos);
+    EXPECT_NE(csv.find("\nPátek;10.04.2015;;;;;00:00;-08:00;;\n"), std::string::npos) << csv;
+    EXPECT_EQ(csv.substr(csv.rfind("\n\n")),
+              "\n\nSumář měsíce: Odpracoval: 00:00, Fond: 64:00, Balanc: -64:00;\n");
+    EXPECT_FALSE(store::exists("export_dochazky.csv"));
+    alarm(0);
+}
+
+}  // namespace
