@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "store/io_error.h"
+#include "store/text_writer.h"
 
 namespace import {
 
@@ -47,20 +48,9 @@ std::string read_text_file(const std::string& name) {
 }
 
 void write_text_file(const std::string& name, std::string_view text) {
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) fail(name, errno);
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int err = n == 0 ? ENOSPC : errno;
-            ::close(fd);
-            fail(name, err);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0) fail(name, errno);
+    store::TextWriter out(name);
+    out.write(text);
+    out.close();
 }
 
 std::string_view LineCursor::next() {

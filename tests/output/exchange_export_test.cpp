@@ -5,11 +5,13 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "app/main_window.h"
 #include "app/main_window_fixture.h"
 #include "store/files.h"
 #include "store/patterns.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -162,37 +164,40 @@ TEST_F(ExchangeExport, CancelShowsExportCancelled) {
 // normal, the button enabled, the bar hidden. The file keeps what was written
 // before the failure, so without its footer it shows it is incomplete.
 TEST_F(ExchangeExport, FailureLeavesTheTabUsableAndTheFileWithoutItsFooter) {
+    const std::string walked =
+        "# Export Kalvino - Tarvell \n"
+        "zam;12;Adámek Petr;Sklad; hala 2\n"
+        "se;12;5;3;2015;-5;0;600;0\n"
+        "zam;5;Bílá Eva;\n"
+        "zam;1;Černý Jan;Dílna\n" +
+        sessions_of_1();
     struct Row {
         std::string path;
-        std::function<void()> prepare;
+        rlim_t disk_left;  // 0: no limit
         std::string error;
         std::string file;
     };
     const std::vector<Row> rows = {
-        {"chybi/export.tvq", [] {}, "File not found: chybi/export.tvq", ""},
-        {"export.tvq", [] { store::delete_file(store::FABSENCE); },
-         "File not found: " + store::FABSENCE,
-         "# Export Kalvino - Tarvell \n"
-         "zam;12;Adámek Petr;Sklad; hala 2\n"
-         "se;12;5;3;2015;-5;0;600;0\n"
-         "zam;5;Bílá Eva;\n"
-         "zam;1;Černý Jan;Dílna\n" +
-             sessions_of_1()},
+        {"chybi/export.tvq", 0, "File not found: chybi/export.tvq", ""},
+        {"plny.tvq", 100, "Disk full: plny.tvq", walked.substr(0, 100)},
+        // Runs last: the absence file is gone after the sessions were written.
+        {"export.tvq", 0, "File not found: " + store::FABSENCE, walked},
     };
     for (const Row& r : rows) {
-        r.prepare();
+        if (r.path == "export.tvq") store::delete_file(store::FABSENCE);
         f.app.errors.clear();
-        export_to(r.path);
+        {
+            std::optional<testing_support::FileSizeLimit> full;
+            if (r.disk_left > 0) full.emplace(r.disk_left);
+            export_to(r.path);
+        }
         ASSERT_EQ(f.app.errors.size(), 1u) << r.path;
         EXPECT_EQ(f.app.errors[0], r.error);
-        if (store::exists(r.path)) {
-            EXPECT_EQ(read_text(r.path), r.file);
-        }
+        EXPECT_EQ(read_text(r.path), r.file) << r.path;
         EXPECT_TRUE(button().enabled());
         EXPECT_FALSE(bar().visible());
         EXPECT_EQ(f.app.cursor(), ui::Cursor::Normal);
     }
-    EXPECT_TRUE(store::exists("export.tvq"));
 }
 
 }  // namespace
