@@ -52,21 +52,22 @@ TEST(RealSaveDialog, StatementCsvWrittenWhereTheUserChose) {
 
     const std::string target = (dir.path() / "vystupy" / "dochazka.csv").string();
     std::filesystem::create_directory(dir.path() / "vystupy");
+    const std::string folder = (dir.path() / "vystupy").string();
     std::string title, preset;
-    bool asked = false;
     gtk_testing::ToplevelWatch<Gtk::FileChooserDialog> answer([&](Gtk::FileChooserDialog& d) {
-        if (!asked) {
-            if (d.get_filename().empty()) return false;  // not set up yet
+        if (preset.empty()) {
+            preset = d.get_filename();  // empty until the chooser is set up
             title = d.get_title().raw();
-            preset = d.get_filename();
-            // As a user picks a folder and types a name.
-            d.set_current_folder((dir.path() / "vystupy").string());
-            d.set_current_name("dochazka.csv");
-            asked = true;
-        } else if (d.get_filename() == target) {
+            return false;
+        }
+        if (d.get_filename() == target) {
             d.response(Gtk::RESPONSE_OK);
             return true;
         }
+        // As a user picks a folder and types a name. The chooser's own first
+        // load of its start folder may still land after this: then again.
+        if (d.get_current_folder() != folder) d.set_current_folder(folder);
+        d.set_current_name("dochazka.csv");
         return false;
     });
     click(widget<Gtk::EventBox>(main.form1(), "exportcsv"));
