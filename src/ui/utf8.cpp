@@ -1,5 +1,7 @@
 #include "ui/utf8.h"
 
+#include <algorithm>
+
 namespace ui::utf8 {
 
 namespace {
@@ -87,6 +89,36 @@ std::vector<char32_t> folded(const std::string& text) {
     std::vector<char32_t> out = decode(text);
     for (char32_t& c : out) c = fold(c);
     return out;
+}
+
+std::string with_replacements(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t cp = 0;
+        const std::size_t len = sequence_length(text, i, cp);
+        if (len == 0 || cp == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        } else {
+            out.append(text, i, len);
+            i += len;
+        }
+    }
+    return out;
+}
+
+std::string cut_with_ellipsis(const std::string& text, std::size_t max_bytes) {
+    if (text.size() <= max_bytes) return text;
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < max_bytes;) {
+        char32_t cp = 0;
+        const std::size_t len = std::max<std::size_t>(1, sequence_length(text, i, cp));
+        if (i + len > max_bytes) break;
+        i += len;
+        end = i;
+    }
+    return text.substr(0, end) + "…";
 }
 
 }  // namespace ui::utf8

@@ -1,6 +1,7 @@
 #pragma once
 // Small UTF-8 helpers for the widget layer: character counts and cuts for edit
-// limits, and the case folding used by grid sorting.
+// limits, the case folding used by grid sorting, and the repair of malformed
+// text for a toolkit that only draws well-formed UTF-8.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -20,5 +21,14 @@ char32_t fold(char32_t c);
 
 // `text` decoded and folded, ready for comparing by code points.
 std::vector<char32_t> folded(const std::string& text);
+
+// `text` with each byte that starts no well-formed sequence, and each NUL byte
+// (which ends a text for the toolkit), replaced by U+FFFD; other text comes back
+// unchanged.
+std::string with_replacements(const std::string& text);
+
+// `text` when it has at most `max_bytes` bytes; otherwise its first `max_bytes`
+// bytes, less a well-formed character the cut would split, followed by "…".
+std::string cut_with_ellipsis(const std::string& text, std::size_t max_bytes);
 
 }  // namespace ui::utf8

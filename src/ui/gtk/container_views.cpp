@@ -42,7 +42,7 @@ void WindowView::place() {
 }
 
 void WindowView::update_state(Aspect aspect) {
-    if (aspect == Aspect::Text) window_.set_title(model_.caption());
+    if (aspect == Aspect::Text) window_.set_title(screen_text(model_.caption()));
 }
 
 // A window is on screen while the model says it is shown.
@@ -84,7 +84,7 @@ FrameView::FrameView(Control& control, GtkApplication& app, const std::string* c
 }
 
 void FrameView::update_state(Aspect aspect) {
-    if (aspect == Aspect::Text && caption_) frame_.set_label(*caption_);
+    if (aspect == Aspect::Text && caption_) frame_.set_label(screen_text(*caption_));
 }
 
 RadioGroupView::RadioGroupView(RadioGroup& group, GtkApplication& app)
@@ -94,7 +94,7 @@ RadioGroupView::RadioGroupView(RadioGroup& group, GtkApplication& app)
 }
 
 void RadioGroupView::update_state(Aspect aspect) {
-    if (aspect == Aspect::Text) frame_.set_label(model_.caption());
+    if (aspect == Aspect::Text) frame_.set_label(screen_text(model_.caption()));
 }
 
 PageControlView::PageControlView(PageControl& pages, GtkApplication& app)
@@ -108,12 +108,12 @@ Gtk::Fixed& PageControlView::fixed() {
 
 void PageControlView::append(Gtk::Widget& page, const std::string& caption) {
     Mute mute(muted_);
-    notebook_.append_page(page, caption);
+    notebook_.append_page(page, screen_text(caption));
     show_model_page();
 }
 
 void PageControlView::set_caption(Gtk::Widget& page, const std::string& caption) {
-    notebook_.set_tab_label_text(page, caption);
+    notebook_.set_tab_label_text(page, screen_text(caption));
 }
 
 void PageControlView::show_model_page() {

@@ -1,8 +1,10 @@
 // The string grid as a tree view: the title row is the header, the title
 // column grey; refreshed at most once per flush of the views, and only while
 // on screen.
+#include <gtk/gtk.h>
 #include <gtkmm/cellrenderertext.h>
 #include <gtkmm/label.h>
+#include <gtkmm/scrollbar.h>
 #include <gtkmm/treeselection.h>
 #include <gtkmm/treeviewcolumn.h>
 
@@ -16,8 +18,6 @@ namespace ui::gtk {
 namespace {
 
 constexpr const char* TITLE_BACKGROUND = "#d4d0c8";
-// Room that the tree's frame and a vertical scroll bar take from the columns.
-constexpr int FRAME_AND_SCROLLBAR = 24;
 
 std::string hex_colour(uint32_t rgb) {
     char buf[8];
@@ -84,7 +84,7 @@ void StringGridView::show_grid() {
     const std::vector<Gtk::TreeViewColumn*> columns = tree_.get_columns();
     for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
         Gtk::TreeViewColumn* column = columns[static_cast<std::size_t>(c)];
-        const std::string title = titles ? model_.cell(c, 0) : "";
+        const Glib::ustring title = screen_text(titles ? model_.cell(c, 0) : "");
         column->set_title(title);
         if (auto* header = dynamic_cast<Gtk::Label*>(column->get_widget())) {
             header->set_text(title);
@@ -136,7 +136,7 @@ void StringGridView::rebuild_store() {
     for (int r = header_rows(); r < model_.row_count(); ++r) {
         Gtk::TreeModel::Row row = *store_->append();
         for (int c = 0; c < model_.col_count(); ++c) {
-            row.set_value(*columns_[static_cast<std::size_t>(c)], Glib::ustring(model_.cell(c, r)));
+            row.set_value(*columns_[static_cast<std::size_t>(c)], screen_text(model_.cell(c, r)));
         }
     }
     tree_.set_model(store_);
@@ -160,21 +160,37 @@ void StringGridView::update_cells() {
         Gtk::TreeModel::Row row = *it;
         for (int c = 0; c < model_.col_count(); ++c) {
             const auto& column = *columns_[static_cast<std::size_t>(c)];
-            const std::string& text = model_.cell(c, r);
-            if (row.get_value(column).raw() != text) row.set_value(column, Glib::ustring(text));
+            const Glib::ustring text = screen_text(model_.cell(c, r));
+            if (row.get_value(column).raw() != text.raw()) row.set_value(column, text);
         }
     }
 }
 
+int StringGridView::frame_width() {
+    return 2 * scroller_.get_style()->get_xthickness();
+}
+
+// The scroll bar as the theme draws it, with its gap to the tree.
+int StringGridView::scrollbar_width() {
+    int spacing = 0;
+    gtk_widget_style_get(GTK_WIDGET(scroller_.gobj()), "scrollbar-spacing", &spacing, nullptr);
+    Gtk::Requisition bar = scroller_.get_vscrollbar()->size_request();
+    return bar.width + spacing;
+}
+
 void StringGridView::apply_widths() {
     const std::vector<Gtk::TreeViewColumn*> columns = tree_.get_columns();
-    // Columns that fill the grid shrink in proportion when their design widths
-    // would not leave room for the vertical scroll bar.
     long total = 0;
     for (int c = 0; c < static_cast<int>(columns.size()); ++c)
         total += std::max(1, model_.col_width(c));
-    const long room = std::max(1, model_.width() - FRAME_AND_SCROLLBAR);
-    const bool shrink = model_.auto_fill_columns() && total > room;
+    // Columns that fill the grid (stretched, or designed to its width) shrink
+    // in proportion when they would leave no room for the vertical scroll bar:
+    // otherwise the last one slides under it and a horizontal bar appears.
+    // Columns designed wider than the grid scroll as designed.
+    const long inside = std::max(1, model_.width() - frame_width());
+    const long room = std::max(1L, inside - scrollbar_width());
+    const bool fills = model_.auto_fill_columns() || total <= inside;
+    const bool shrink = fills && total > room;
     for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
         Gtk::TreeViewColumn* column = columns[static_cast<std::size_t>(c)];
         long width = std::max(1, model_.col_width(c));

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "ui/gtk/realize.h"
+#include "ui/gtk/view.h"
 
 namespace ui::gtk {
 
@@ -98,14 +99,15 @@ Gtk::Window* GtkApplication::prepare_dialog_parent() {
 }
 
 void GtkApplication::message_box(const std::string& text) {
-    Gtk::MessageDialog dialog(text, false, Gtk::MESSAGE_INFO, Gtk::BUTTONS_OK, true);
+    Gtk::MessageDialog dialog(screen_text(text), false, Gtk::MESSAGE_INFO, Gtk::BUTTONS_OK, true);
     if (Gtk::Window* parent = prepare_dialog_parent()) dialog.set_transient_for(*parent);
     dialog.set_title(dialog_title_);
     dialog.run();
 }
 
 ErrorChoice GtkApplication::error_dialog(const std::string& message) {
-    Gtk::MessageDialog dialog(message, false, Gtk::MESSAGE_ERROR, Gtk::BUTTONS_NONE, true);
+    Gtk::MessageDialog dialog(screen_text(message), false, Gtk::MESSAGE_ERROR, Gtk::BUTTONS_NONE,
+                              true);
     if (Gtk::Window* parent = prepare_dialog_parent()) dialog.set_transient_for(*parent);
     dialog.set_title(dialog_title_);
     dialog.add_button("Pokračovat", GO_ON);

@@ -1,12 +1,59 @@
 // Views of the pick lists: combo box and list box.
+#include <gtk/gtk.h>
+#include <gtkmm/cellrenderertext.h>
 #include <gtkmm/treeselection.h>
 
 #include "ui/gtk/views.h"
 
 namespace ui::gtk {
 
+namespace {
+
+constexpr const char* COMBO_WIDGET_NAME = "kalvino-combo";
+
+// The layouts give pick lists the height of an edit. The theme's button
+// borders, focus padding and inner border leave too little of it for a line
+// of text, so the combo box and its button get thinner ones (above any theme).
+void install_combo_style() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    gtk_rc_parse_string(
+        "style \"kalvino-combo\" {\n"
+        "  xthickness = 1\n"
+        "  ythickness = 1\n"
+        "  GtkButton::inner-border = {1, 1, 0, 0}\n"
+        "  GtkWidget::focus-padding = 0\n"
+        "  GtkComboBox::appears-as-list = 0\n"
+        "  GtkComboBox::arrow-size = 11\n"
+        "}\n"
+        "widget \"*.kalvino-combo\" style : highest \"kalvino-combo\"\n"
+        "widget \"*.kalvino-combo.*\" style : highest \"kalvino-combo\"\n");
+}
+
+// The closed combo shows a text wider than its room with the middle left out,
+// so an employee item keeps its personal number in view; the open list shows
+// every item whole.
+void ellipsize_closed_only(GtkCellLayout* layout, GtkCellRenderer* cell, GtkTreeModel*,
+                           GtkTreeIter*, gpointer combo) {
+    const bool closed = GTK_WIDGET(layout) == gtk_bin_get_child(GTK_BIN(combo));
+    g_object_set(cell, "ellipsize", closed ? PANGO_ELLIPSIZE_MIDDLE : PANGO_ELLIPSIZE_NONE,
+                 nullptr);
+}
+
+}  // namespace
+
 ComboBoxView::ComboBoxView(ComboBox& combo, GtkApplication& app)
     : ControlView(combo, app), model_(combo) {
+    install_combo_style();
+    combo_.set_name(COMBO_WIDGET_NAME);
+    for (Gtk::CellRenderer* cell : combo_.get_cells()) {
+        // The text's own padding: none above and below, one pixel at the sides.
+        cell->property_xpad() = 1;
+        cell->property_ypad() = 0;
+        gtk_cell_layout_set_cell_data_func(GTK_CELL_LAYOUT(combo_.gobj()), cell->gobj(),
+                                           ellipsize_closed_only, combo_.gobj(), nullptr);
+    }
     combo_.signal_changed().connect(sigc::mem_fun(*this, &ComboBoxView::on_changed));
 }
 
@@ -22,7 +69,7 @@ void ComboBoxView::show_model_index() {
 void ComboBoxView::update_state(Aspect aspect) {
     if (aspect == Aspect::Items) {
         combo_.remove_all();
-        for (const std::string& item : model_.items()) combo_.append(item);
+        for (const std::string& item : model_.items()) combo_.append(screen_text(item));
         show_model_index();
     }
     if (aspect == Aspect::Index) show_model_index();
@@ -74,7 +121,8 @@ void ListBoxView::update_state(Aspect aspect) {
     if (aspect == Aspect::Items) {
         // A fresh store filled while detached: one redraw however long the list.
         store_ = Gtk::ListStore::create(columns_);
-        for (const std::string& item : model_.items()) (*store_->append())[columns_.text] = item;
+        for (const std::string& item : model_.items())
+            (*store_->append())[columns_.text] = screen_text(item);
         tree_.set_model(store_);
         show_model_index();
     }

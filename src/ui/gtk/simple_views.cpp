@@ -5,8 +5,17 @@
 #include <stdexcept>
 
 #include "ui/gtk/views.h"
+#include "ui/utf8.h"
 
 namespace ui::gtk {
+
+namespace {
+
+// Wrapping one huge line (a binary file read as a log) keeps the window busy
+// for minutes; past this many bytes a line is shown cut.
+constexpr std::size_t MEMO_LINE_SHOWN_BYTES = 2000;
+
+}  // namespace
 
 LabelView::LabelView(Label& label, GtkApplication& app) : ControlView(label, app), model_(label) {
     label_.set_alignment(0.0, 0.0);
@@ -19,7 +28,7 @@ void LabelView::place() {
 }
 
 void LabelView::update_state(Aspect aspect) {
-    if (aspect == Aspect::Text) label_.set_text(model_.caption());
+    if (aspect == Aspect::Text) label_.set_text(screen_text(model_.caption()));
 }
 
 ButtonView::ButtonView(Button& button, GtkApplication& app)
@@ -30,7 +39,7 @@ ButtonView::ButtonView(Button& button, GtkApplication& app)
 }
 
 void ButtonView::update_state(Aspect aspect) {
-    if (aspect == Aspect::Text) button_.set_label(model_.caption());
+    if (aspect == Aspect::Text) button_.set_label(screen_text(model_.caption()));
 }
 
 EditView::EditView(Edit& edit, GtkApplication& app) : ControlView(edit, app), model_(edit) {
@@ -41,17 +50,20 @@ void EditView::update_state(Aspect aspect) {
     if (aspect != Aspect::Text) return;
     entry_.set_max_length(model_.max_length());
     entry_.set_editable(!model_.read_only());
-    if (entry_.get_text().raw() != model_.text()) entry_.set_text(model_.text());
+    show_text();
+}
+
+void EditView::show_text() {
+    const Glib::ustring shown = screen_text(model_.text());
+    if (entry_.get_text().raw() != shown.raw()) entry_.set_text(shown);
 }
 
 void EditView::on_changed() {
     if (muted_) return;
     model_.type(entry_.get_text().raw());
     // The model may have refused or cut what was typed.
-    if (entry_.get_text().raw() != model_.text()) {
-        Mute mute(muted_);
-        entry_.set_text(model_.text());
-    }
+    Mute mute(muted_);
+    show_text();
 }
 
 MemoView::MemoView(Memo& memo, GtkApplication& app) : ControlView(memo, app), model_(memo) {
@@ -92,10 +104,10 @@ void MemoView::show_lines() {
     std::string all;
     for (std::size_t i = 0; i < model_.lines().size(); ++i) {
         if (i) all += '\n';
-        all += model_.lines()[i];
+        all += utf8::cut_with_ellipsis(model_.lines()[i], MEMO_LINE_SHOWN_BYTES);
     }
     text_.set_editable(!model_.read_only());
-    text_.get_buffer()->set_text(all);
+    text_.get_buffer()->set_text(screen_text(all));
 }
 
 CheckBoxView::CheckBoxView(CheckBox& check, GtkApplication& app)
@@ -104,7 +116,7 @@ CheckBoxView::CheckBoxView(CheckBox& check, GtkApplication& app)
 }
 
 void CheckBoxView::update_state(Aspect aspect) {
-    if (aspect == Aspect::Text) check_.set_label(model_.caption());
+    if (aspect == Aspect::Text) check_.set_label(screen_text(model_.caption()));
     if (aspect == Aspect::Index && check_.get_active() != model_.checked()) {
         check_.set_active(model_.checked());
     }
@@ -132,7 +144,7 @@ RadioGroupView& RadioButtonView::group_view() {
 }
 
 void RadioButtonView::update_state(Aspect aspect) {
-    if (aspect == Aspect::Text) radio_.set_label(model_.caption());
+    if (aspect == Aspect::Text) radio_.set_label(screen_text(model_.caption()));
     if (aspect != Aspect::Index) return;
     if (model_.checked()) {
         if (!radio_.get_active()) radio_.set_active(true);

@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+#include "ui/utf8.h"
+
 namespace ui::gtk {
 
 namespace {
@@ -49,6 +51,10 @@ bool is_content(Aspect aspect) {
 }
 
 }  // namespace
+
+Glib::ustring screen_text(const std::string& text) {
+    return Glib::ustring(utf8::with_replacements(text));
+}
 
 void ControlView::update(Aspect aspect) {
     if (is_content(aspect) && waits_off_screen() && !on_screen()) {
@@ -136,7 +142,7 @@ void ControlView::sync_all() {
 void ControlView::apply_hint() {
     Gtk::Widget& w = input_widget();
     if (control_.hint_shown() && !control_.hint().empty()) {
-        w.set_tooltip_text(control_.hint());
+        w.set_tooltip_text(screen_text(control_.hint()));
     } else {
         w.set_has_tooltip(false);
     }

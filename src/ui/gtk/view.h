@@ -9,6 +9,10 @@
 
 namespace ui::gtk {
 
+// The text as GTK may draw it: GTK refuses malformed UTF-8 whole, so each byte
+// that starts no character is shown as U+FFFD. The model keeps its bytes.
+Glib::ustring screen_text(const std::string& text);
+
 // While alive, the view's own GTK signals do not reach the model: the view is
 // mirroring a model change onto its widget.
 class Mute {

@@ -164,6 +164,7 @@ class EditView : public ControlView {
 
   private:
     void on_changed();
+    void show_text();
     Edit& model_;
     Gtk::Entry entry_;
 };
@@ -295,6 +296,8 @@ class StringGridView : public TreeViewBase, public Deferred {
     void rebuild_columns();
     void rebuild_store();
     void update_cells();
+    int frame_width();
+    int scrollbar_width();
     void apply_widths();
     void show_current_row();
     bool on_button_press(GdkEventButton* event);
