@@ -149,9 +149,13 @@ TEST(PrintWindow, WithoutAPrintSystemTheErrorComesWithThePrintout) {
 
     f.print_start().click();
     cupsSetServer(nullptr);
-    EXPECT_EQ(f.app.errors.size(), 1u);
+    EXPECT_EQ(f.app.errors, std::vector<std::string>{"The printing system (CUPS) is not running "
+                                                     "or cannot be reached, so nothing can be "
+                                                     "printed."});
     EXPECT_TRUE(f.app.messages.empty());
+    EXPECT_FALSE(f.print_start().enabled());
     EXPECT_EQ(f.print_start().caption(), "Tisknu...");
+    EXPECT_TRUE(f.form2.shown());
 }
 
 // The grid is read while the printout lets events run: a report run that cut

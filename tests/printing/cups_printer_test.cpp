@@ -3,7 +3,9 @@
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
+#include <string>
 
 #include "ui/print/pdf_document.h"
 
@@ -72,12 +74,23 @@ class CupsWithoutScheduler : public ::testing::Test {
 
 // No scheduler looks like no printers to libcups. The list is only empty
 // (every activation of the print window lists them), but selecting a printer
-// must fail with the scheduler's error.
-TEST_F(CupsWithoutScheduler, ListingIsEmptyAndSelectingFailsWithThePrintersError) {
+// must fail, saying what is wrong instead of the socket's "Bad file descriptor".
+TEST_F(CupsWithoutScheduler, ListingIsEmptyAndSelectingFailsSayingThePrintSystemIsNotRunning) {
     CupsPrinter p;
     EXPECT_TRUE(p.printers().empty());
-    EXPECT_THROW(p.select_default(), PrintError);
-    EXPECT_THROW(p.select("PDF"), PrintError);
+    const auto failure_of = [](const std::function<void()>& select) -> std::string {
+        try {
+            select();
+        } catch (const PrintError& e) {
+            return e.what();
+        }
+        return "no failure";
+    };
+    const std::string not_running =
+        "The printing system (CUPS) is not running or cannot be reached, so nothing can be "
+        "printed.";
+    EXPECT_EQ(failure_of([&] { p.select_default(); }), not_running);
+    EXPECT_EQ(failure_of([&] { p.select("PDF"); }), not_running);
     p.select("");  // names nothing, asks nobody
 }
 

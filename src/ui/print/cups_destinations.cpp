@@ -15,7 +15,13 @@ bool failed(ipp_status_t status) {
     return status > IPP_STATUS_OK_EVENTS_COMPLETE;
 }
 
+// Without a scheduler libcups reports only the socket's error ("Bad file
+// descriptor"), which tells a user nothing.
 std::string last_error(const std::string& what) {
+    if (cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
+        return "The printing system (CUPS) is not running or cannot be reached, so nothing can "
+               "be printed.";
+    }
     const char* text = cupsLastErrorString();
     return what + ": " + (text && *text ? text : "unknown error");
 }
