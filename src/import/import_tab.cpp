@@ -1,5 +1,6 @@
 #include "import/import_tab.h"
 
+#include "forms/unit1.h"
 #include "import/history_grid.h"
 #include "import/import_run.h"
 #include "import/text_file.h"
@@ -60,7 +61,8 @@ void ImportTab::restore_terminal_type() {
 }
 
 void ImportTab::btnimportprochazetClick() {
-    const ui::FileDialogResult r = ctx_.app.open_dialog({"", dialog_file_name_});
+    const ui::FileDialogResult r =
+        ctx_.app.open_dialog({forms::OPEN_DIALOG_TITLE, dialog_file_name_});
     dialog_file_name_ = r.file_name;
     OpenDialog1Close();
 }

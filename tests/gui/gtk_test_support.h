@@ -135,6 +135,25 @@ inline std::vector<std::string> row_texts(Gtk::TreeView& tree, std::size_t index
     return out;
 }
 
+// The first widget at or below `w`, internal children included (the parts of
+// a combo box or a file chooser), for which `match` holds; nullptr if none.
+inline GtkWidget* find_widget(GtkWidget* w, const std::function<bool(GtkWidget*)>& match) {
+    if (match(w)) return w;
+    if (!GTK_IS_CONTAINER(w)) return nullptr;
+    struct Search {
+        const std::function<bool(GtkWidget*)>& match;
+        GtkWidget* found;
+    } search{match, nullptr};
+    gtk_container_forall(
+        GTK_CONTAINER(w),
+        [](GtkWidget* child, gpointer data) {
+            auto* s = static_cast<Search*>(data);
+            if (!s->found) s->found = find_widget(child, s->match);
+        },
+        &search);
+    return search.found;
+}
+
 // Runs `act` on the first visible top-level window of kind T and returns
 // whether there was one. GTK's own list of top-levels holds no references, and
 // a dialog may destroy one of its helper windows while `act` runs (a file
@@ -206,21 +225,21 @@ struct DialogAnswer {
 };
 
 // Gives `path` to the next file chooser and presses its OK button once the
-// chooser shows it selected.
+// chooser shows it selected. The chooser opens its first folder in the
+// background, and that folder may still take the place of the file's one: the
+// file is given again every few ticks until it shows.
 struct ChooserAnswer {
     std::string path;
-    bool asked = false;
+    int ticks = 0;
     ToplevelWatch<Gtk::FileChooserDialog> watch;
 
     explicit ChooserAnswer(std::string p)
         : path(std::move(p)), watch([this](Gtk::FileChooserDialog& chooser) {
-              if (!asked) {
-                  chooser.set_filename(path);
-                  asked = true;
-              } else if (chooser.get_filename() == path) {
+              if (chooser.get_filename() == path) {
                   chooser.response(Gtk::RESPONSE_OK);
                   return true;
               }
+              if (ticks++ % 10 == 0) chooser.set_filename(path);
               return false;
           }) {}
 };

@@ -94,20 +94,8 @@ struct RealWindows {
 };
 
 GtkWidget* find_descendant(GtkWidget* w, GType type) {
-    if (G_TYPE_CHECK_INSTANCE_TYPE(w, type)) return w;
-    if (!GTK_IS_CONTAINER(w)) return nullptr;
-    struct Search {
-        GType type;
-        GtkWidget* found;
-    } search{type, nullptr};
-    gtk_container_forall(
-        GTK_CONTAINER(w),
-        [](GtkWidget* child, gpointer data) {
-            auto* s = static_cast<Search*>(data);
-            if (!s->found) s->found = find_descendant(child, s->type);
-        },
-        &search);
-    return search.found;
+    return gtk_testing::find_widget(
+        w, [type](GtkWidget* x) { return G_TYPE_CHECK_INSTANCE_TYPE(x, type) != 0; });
 }
 
 struct Extent {

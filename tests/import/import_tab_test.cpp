@@ -93,6 +93,7 @@ TEST_F(ImportTab, FileDialog) {
     browse(false, "/media/usb/2_attlog.dat");  // selected, then cancelled
     EXPECT_EQ(file_name(), "/media/usb/2_attlog.dat");
     EXPECT_EQ(app.open_requests.back().file_name, "");
+    EXPECT_EQ(app.open_requests.back().title, "Vyberte soubor");
     EXPECT_TRUE(start().enabled());
     EXPECT_EQ(find<ui::Label>("labelimportbar").caption(), "Průběh importu");
 

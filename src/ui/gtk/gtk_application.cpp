@@ -2,6 +2,7 @@
 
 #include <gdkmm/cursor.h>
 #include <gdkmm/display.h>
+#include <glibmm/fileutils.h>
 #include <glibmm/main.h>
 #include <glibmm/miscutils.h>
 #include <gtk/gtk.h>
@@ -46,6 +47,33 @@ enum ErrorResponse { GO_ON = 1, END_PROGRAM = 2 };
 std::string absolute(const std::string& name) {
     if (name.empty() || Glib::path_is_absolute(name)) return name;
     return Glib::build_filename(Glib::get_current_dir(), name);
+}
+
+// Whether GTK is handling a click or a key press that went to `window`.
+bool input_inside(Gtk::Window& window) {
+    GdkEvent* event = gtk_get_current_event();
+    if (!event) return false;
+    const bool input = event->type == GDK_BUTTON_PRESS || event->type == GDK_2BUTTON_PRESS ||
+                       event->type == GDK_BUTTON_RELEASE || event->type == GDK_KEY_PRESS ||
+                       event->type == GDK_KEY_RELEASE;
+    GtkWidget* target = gtk_get_event_widget(event);
+    const bool inside = target && gtk_widget_get_toplevel(target) == GTK_WIDGET(window.gobj());
+    gdk_event_free(event);
+    return input && inside;
+}
+
+// The open dialog starts in the folder of the file chosen before, with that
+// file selected, or else in the working directory; left to itself GTK starts
+// on its recently used files.
+void start_in_folder_of(Gtk::FileChooserDialog& dialog, const std::string& chosen_before) {
+    const std::string file = absolute(chosen_before);
+    const std::string folder = file.empty() ? "" : Glib::path_get_dirname(file);
+    if (folder.empty() || !Glib::file_test(folder, Glib::FILE_TEST_IS_DIR)) {
+        dialog.set_current_folder(Glib::get_current_dir());
+        return;
+    }
+    dialog.set_current_folder(folder);
+    if (Glib::file_test(file, Glib::FILE_TEST_EXISTS)) dialog.select_filename(file);
 }
 
 }  // namespace
@@ -117,21 +145,25 @@ ErrorChoice GtkApplication::error_dialog(const std::string& message) {
 }
 
 FileDialogResult GtkApplication::open_dialog(const FileDialogRequest& request) {
-    Gtk::FileChooserDialog dialog(request.title, Gtk::FILE_CHOOSER_ACTION_OPEN);
+    Gtk::FileChooserDialog dialog(screen_text(request.title), Gtk::FILE_CHOOSER_ACTION_OPEN);
     if (Gtk::Window* parent = prepare_dialog_parent()) dialog.set_transient_for(*parent);
     dialog.add_button(Gtk::Stock::CANCEL, Gtk::RESPONSE_CANCEL);
     dialog.add_button(Gtk::Stock::OPEN, Gtk::RESPONSE_OK);
-    if (!request.file_name.empty()) dialog.set_filename(absolute(request.file_name));
-    const bool accepted = dialog.run() == Gtk::RESPONSE_OK;
-    // The name follows the file selected in the dialog, also on cancel; with
-    // nothing selected the previous name stays.
-    std::string name = dialog.get_filename();
-    if (name.empty()) name = request.file_name;
-    return {accepted, name};
+    start_in_folder_of(dialog, request.file_name);
+    // The name follows the file the user selects in the dialog, also on
+    // cancel; with nothing selected the previous name stays. GTK selects the
+    // first row of every folder it opens by itself: that is no choice.
+    std::string selected = request.file_name;
+    dialog.signal_selection_changed().connect([&] {
+        if (input_inside(dialog)) selected = dialog.get_filename();
+    });
+    if (dialog.run() != Gtk::RESPONSE_OK) return {false, selected};
+    const std::string name = dialog.get_filename();
+    return {true, name.empty() ? selected : name};
 }
 
 FileDialogResult GtkApplication::save_dialog(const FileDialogRequest& request) {
-    Gtk::FileChooserDialog dialog(request.title, Gtk::FILE_CHOOSER_ACTION_SAVE);
+    Gtk::FileChooserDialog dialog(screen_text(request.title), Gtk::FILE_CHOOSER_ACTION_SAVE);
     if (Gtk::Window* parent = prepare_dialog_parent()) dialog.set_transient_for(*parent);
     dialog.add_button(Gtk::Stock::CANCEL, Gtk::RESPONSE_CANCEL);
     dialog.add_button(Gtk::Stock::SAVE, Gtk::RESPONSE_OK);
