@@ -7,7 +7,6 @@
 #include <gtkmm/cellrenderertext.h>
 #include <gtkmm/combobox.h>
 #include <gtkmm/entry.h>
-#include <gtkmm/messagedialog.h>
 #include <gtkmm/scrollbar.h>
 #include <gtkmm/scrolledwindow.h>
 #include <gtkmm/textview.h>
@@ -215,25 +214,6 @@ std::string memo_on_screen(ui::Window& form, const std::string& name) {
     return widget<Gtk::TextView>(form, name).get_buffer()->get_text().raw();
 }
 
-// Closes the next message box with OK.
-struct MessageAnswer {
-    sigc::connection timer;
-    MessageAnswer() {
-        timer = Glib::signal_timeout().connect(
-            [] {
-                for (Gtk::Window* w : Gtk::Window::list_toplevels()) {
-                    auto* box = dynamic_cast<Gtk::MessageDialog*>(w);
-                    if (!box || !box->get_visible()) continue;
-                    box->response(Gtk::RESPONSE_OK);
-                    return false;
-                }
-                return true;
-            },
-            20);
-    }
-    ~MessageAnswer() { timer.disconnect(); }
-};
-
 // A name cut at 30 bytes inside "á": GTK used to refuse it whole. It shows
 // with U+FFFD in its place, and a save that changes nothing keeps its bytes.
 TEST(WholeText, ANameCutInsideALetterShowsMendedAndIsSavedAsStored) {
@@ -276,7 +256,7 @@ TEST(WholeText, TheImportMemoShowsEveryLineOfABinaryFile) {
     w.form1().find<ui::Edit>("editimportsoubor").set_text("binary.dat");
     start.set_enabled(true);  // as the closed file dialog leaves it
     {
-        MessageAnswer summary;
+        gtk_testing::DialogAnswer summary;
         widget<Gtk::Button>(start).clicked();
         pump(0);
     }
