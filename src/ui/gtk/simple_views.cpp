@@ -67,10 +67,11 @@ void EditView::on_changed() {
 }
 
 MemoView::MemoView(Memo& memo, GtkApplication& app) : ControlView(memo, app), model_(memo) {
-    // Long lines wrap at word boundaries, as a memo does.
+    // Long lines wrap at word boundaries, and a word wider than the memo between
+    // its letters, as a memo does.
     scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
     scroller_.set_shadow_type(Gtk::SHADOW_IN);
-    text_.set_wrap_mode(Gtk::WRAP_WORD);
+    text_.set_wrap_mode(Gtk::WRAP_WORD_CHAR);
     scroller_.add(text_);
     text_.show();
 }
