@@ -13,8 +13,10 @@ inline const std::string MAIN_CAPTION = "..:: Kalvino, verze 1.20 ::..        ..
 // The status line's default text (the hint of Label20).
 std::string status_default_text();
 
-// Title of the main window's open dialog.
+// Titles of the main window's open dialog and of its save dialog, which every
+// file output shares.
 inline const std::string OPEN_DIALOG_TITLE = "Vyberte soubor";
+inline const std::string SAVE_DIALOG_TITLE = "Uložit jako";
 
 // Creates every control of Form1 inside `form1` (an empty window).
 void build_unit1(ui::Window& form1);

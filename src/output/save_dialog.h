@@ -9,8 +9,6 @@
 
 namespace output {
 
-inline const std::string SAVE_DIALOG_TITLE = "Uložit jako";
-
 // The chosen path, or nothing when the user cancelled.
 std::optional<std::string> run_save_dialog(ui::Application& app, const std::string& file_name);
 
