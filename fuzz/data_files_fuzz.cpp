@@ -1,6 +1,7 @@
 // Arbitrary bytes as the data files, then the headless program's start-up, a
-// statement run for the first employees, the pass browser, a report run and
-// the printouts of both. The input is cut into pieces, one per file (see
+// statement run for the first employees, the tabs that show the passes, the
+// norm with the statistics and the holidays, a report run and the printouts of
+// the statement and the report. The input is cut into pieces, one per file (see
 // fuzz_support.h); a file no piece names is left for the start-up to create.
 // Reading never writes: every file the input gave keeps its bytes.
 #include <algorithm>
@@ -26,6 +27,9 @@ constexpr int YEAR = 2015;
 constexpr int MONTH = 3;
 // Runs of the statement, one per employee from the top of the list.
 constexpr int STATEMENT_RUNS = 3;
+// The tabs that only show what the files hold: the pass browser, the norm with
+// the data statistics, the holidays.
+constexpr int PASSES_PAGE = 4, NORM_PAGE = 3, HOLIDAYS_PAGE = 6;
 
 // The files a piece can be, by its kind modulo their count. A session piece
 // begins with a byte choosing whose file it is, among the employees the
@@ -105,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         run_statements(form1);
         form1.find<ui::Image>("vypistisk").click();
         print(window.form2());
-        form1.find<ui::PageControl>("PageControl1").choose_page(4);
+        auto& pages = form1.find<ui::PageControl>("PageControl1");
+        for (int page : {PASSES_PAGE, NORM_PAGE, HOLIDAYS_PAGE}) pages.choose_page(page);
         run_report(form1);
         form1.find<ui::Button>("PrintBtn").click();
         print(window.form2());
