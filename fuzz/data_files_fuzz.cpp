@@ -16,15 +16,13 @@
 #include "fuzz_support.h"
 #include "store/files.h"
 #include "store/records.h"
-#include "ui/clock.h"
 #include "ui/controls.h"
-#include "ui/headless_application.h"
 #include "ui/print/recording_printer.h"
 
 namespace {
 
-constexpr int YEAR = 2015;
-constexpr int MONTH = 3;
+constexpr int YEAR = fuzz::TODAY.year;
+constexpr int MONTH = fuzz::TODAY.month;
 // Runs of the statement, one per employee from the top of the list.
 constexpr int STATEMENT_RUNS = 3;
 // The tabs that only show what the files hold: the pass browser, the norm with
@@ -98,9 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::map<std::string, std::string> given = files_of(fuzz::cut_into_pieces(data, size));
     for (const auto& [name, bytes] : given) fuzz::write_file(name, bytes);
 
-    ui::FixedClock clock({YEAR, MONTH, 10, 9, 30, 0, 0});
-    ui::HeadlessApplication app;
-    app.set_clock(&clock);
+    fuzz::FuzzApplication app;
     ui::print::RecordingPrinter printer;
     {
         app::MainWindow window(app, &printer);

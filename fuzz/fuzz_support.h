@@ -8,12 +8,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "store/files.h"
+#include "store/io_error.h"
 #include "store/records.h"
+#include "ui/clock.h"
+#include "ui/headless_application.h"
 
 namespace fuzz {
 
@@ -140,5 +144,32 @@ inline void check_whole_records() {
               name + " holds " + std::to_string(size) + " bytes, no whole number of records");
     }
 }
+
+// The day every target runs on.
+inline constexpr ui::DateTime TODAY{2015, 3, 10, 9, 30, 0, 0};
+
+// The headless application on that day. A failure
+// that a view discards must be one that bad data may cause: an I/O failure, or
+// an employee list item whose personal number does not read back (a name that
+// holds parentheses, an empty list). Anything else is a programming fault.
+class FuzzApplication : public ui::HeadlessApplication {
+  public:
+    FuzzApplication() { set_clock(&clock_); }
+
+  protected:
+    void failure_discarded(const std::string& message) override {
+        try {
+            throw;
+        } catch (const store::IoError&) {
+        } catch (const std::invalid_argument&) {
+        } catch (...) {
+            fail("a view discarded " + message);
+        }
+        HeadlessApplication::failure_discarded(message);
+    }
+
+  private:
+    ui::FixedClock clock_{TODAY};
+};
 
 }  // namespace fuzz

@@ -20,9 +20,7 @@
 #include "store/files.h"
 #include "store/patterns.h"
 #include "store/records.h"
-#include "ui/clock.h"
 #include "ui/controls.h"
-#include "ui/headless_application.h"
 #include "ui/print/recording_printer.h"
 
 namespace {
@@ -72,9 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::write_file("log", {reinterpret_cast<const char*>(data + 2), size - 2});
     if (night_work) store::create_marker(store::FNOCNI);
 
-    ui::FixedClock clock({2015, 3, 10, 9, 30, 0, 0});
-    ui::HeadlessApplication app;
-    app.set_clock(&clock);
+    fuzz::FuzzApplication app;
     ui::print::RecordingPrinter printer;
     app::MainWindow window(app, &printer);
     window.show();
