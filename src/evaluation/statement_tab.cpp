@@ -3,6 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "evaluation/period_lists.h"
 #include "evaluation/statement_display.h"
 #include "evaluation/statement_evaluation.h"
 #include "forms/unit1.h"
@@ -11,11 +12,6 @@
 namespace evaluation {
 
 namespace {
-
-// The year list runs from next year down to six years back.
-constexpr int YEARS_AHEAD = 1;
-constexpr int YEARS_BACK = 6;
-constexpr int CURRENT_YEAR_ITEM = 1;
 
 int64_t number_in(const std::string& text, int64_t min, int64_t max) {
     int64_t v = 0;
@@ -65,21 +61,7 @@ void StatementTab::TabSheet2Show() {
 
 void StatementTab::fill_lists() {
     prohlboxzam_.clear();
-    prohlboxmes_.clear();
-    prohlboxrok_.clear();
-    const ui::DateTime today = ctx_.app.clock().today();
-
-    std::vector<std::string> months;
-    for (int m = 1; m <= 12; ++m) months.push_back(store::two_digits(m));
-    prohlboxmes_.set_items(std::move(months));
-    prohlboxmes_.select(today.month - 1);
-
-    std::vector<std::string> years;
-    for (int y = today.year + YEARS_AHEAD; y >= today.year - YEARS_BACK; --y) {
-        years.push_back(std::to_string(y));
-    }
-    prohlboxrok_.set_items(std::move(years));
-    prohlboxrok_.select(CURRENT_YEAR_ITEM);
+    fill_period_lists(prohlboxmes_, prohlboxrok_, ctx_.app.clock().today());
 
     std::vector<std::string> employees;
     for (const store::TZAM& z : ctx_.state.ZAM) employees.push_back(store::employee_item(z));

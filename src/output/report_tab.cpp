@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "evaluation/period_lists.h"
 #include "evaluation/statement_tab.h"
 #include "output/progress.h"
 #include "store/text.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int RUNNING = 1;
 constexpr int IDLE = 0;
-constexpr int YEARS = 8;
 
 void reset_totals(store::StatementTotals& t) {
     t.SESTUZNANO = 0;
@@ -84,17 +84,11 @@ void ReportTab::set_icons_visible(bool on) {
 }
 
 void ReportTab::TabSheet8Show() {
-    sestboxmes_.clear();
-    sestboxrok_.clear();
     sestavaProgressBar_.set_position(0);
     sestavaProgressBar_.set_visible(false);
     set_icons_visible(false);
 
-    const ui::DateTime today = ctx_.app.clock().today();
-    for (int m = 1; m <= 12; ++m) sestboxmes_.add_item(store::two_digits(m));
-    sestboxmes_.select(today.month - 1);
-    for (int i = 0; i < YEARS; ++i) sestboxrok_.add_item(std::to_string(today.year + 1 - i));
-    sestboxrok_.select(1);
+    evaluation::fill_period_lists(sestboxmes_, sestboxrok_, ctx_.app.clock().today());
 
     const store::State& s = ctx_.state;
     if (s.VYBRANYZAM != -1) {

@@ -1,0 +1,35 @@
+#include "evaluation/period_lists.h"
+
+#include "store/text.h"
+
+namespace evaluation {
+
+namespace {
+
+constexpr int YEARS_AHEAD = 1;
+constexpr int YEARS_BACK = 6;
+
+}  // namespace
+
+std::vector<std::string> month_items() {
+    std::vector<std::string> months;
+    for (int m = 1; m <= 12; ++m) months.push_back(store::two_digits(m));
+    return months;
+}
+
+std::vector<std::string> year_items(int this_year) {
+    std::vector<std::string> years;
+    for (int y = this_year + YEARS_AHEAD; y >= this_year - YEARS_BACK; --y) {
+        years.push_back(std::to_string(y));
+    }
+    return years;
+}
+
+void fill_period_lists(ui::ComboBox& months, ui::ComboBox& years, const ui::DateTime& today) {
+    months.set_items(month_items());
+    months.select(today.month - 1);
+    years.set_items(year_items(today.year));
+    years.select(CURRENT_YEAR_ITEM);
+}
+
+}  // namespace evaluation
