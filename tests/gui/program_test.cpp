@@ -68,9 +68,12 @@ TEST(Program, StartsInAnEmptyDirectoryAndClosesCleanly) {
         _exit(127);
     }
     unsigned long id = 0;
+    int status = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!id && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0)
+            << "the program ended before its window was found, status " << status;
         id = find_main_window(pid);
     }
     if (!id) kill(pid, SIGKILL);
@@ -86,7 +89,6 @@ TEST(Program, StartsInAnEmptyDirectoryAndClosesCleanly) {
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 6);
 
     send_delete_window(id);
-    int status = 0;
     pid_t done = 0;
     const auto stop = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     while ((done = waitpid(pid, &status, WNOHANG)) == 0 &&
