@@ -10,6 +10,7 @@
 #include "forms/unit2.h"
 #include "gen_terminal_log.h"
 #include "import/import_tab.h"
+#include "import/run_texts.h"
 #include "store/files.h"
 #include "store/patterns.h"
 #include "support/temp_dir.h"
@@ -36,7 +37,7 @@ class Program {
         form1.find<ui::Button>("btnimportstart").click();
         if (!app.errors.empty()) throw std::runtime_error(app.errors.back());
     }
-    const std::string& summary() const { return app.messages.back(); }
+    std::string summary() const { return app.messages.empty() ? "" : app.messages.back(); }
 
     testing_support::TempDir dir;
     ui::HeadlessApplication app;
@@ -48,7 +49,13 @@ class Program {
     std::unique_ptr<import::ImportTab> tab;
 };
 
-void report(benchmark::State& st, const Program& p, int lines) {
+// A run is measured only when its summary says it did the whole job: every
+// line stored, or with `duplicates`, that many skipped as stored already.
+void report(benchmark::State& st, const Program& p, int lines, int duplicates = 0) {
+    if (p.summary() != import::summary_text({lines, 0, duplicates, 0})) {
+        st.SkipWithError(("unexpected summary: " + p.summary()).c_str());
+        return;
+    }
     st.counters["lines"] = lines;
     st.counters["lines/s"] = benchmark::Counter(lines, benchmark::Counter::kIsRate);
     st.SetLabel(p.summary());
@@ -83,7 +90,7 @@ void BM_ReimportAllDuplicates(benchmark::State& st) {
             st.ResumeTiming();
             p.import("1_attlog.dat");
             st.PauseTiming();
-            report(st, p, lines);
+            report(st, p, lines, lines);
         }
         st.ResumeTiming();
     }
