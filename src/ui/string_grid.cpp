@@ -26,8 +26,14 @@ int keep_within(int current, int count, int fixed) {
 }  // namespace
 
 void StringGrid::resize_cells() {
-    cells_.resize(static_cast<std::size_t>(rows_));
-    for (auto& r : cells_) r.resize(static_cast<std::size_t>(cols_));
+    const auto cols = static_cast<std::size_t>(cols_);
+    const std::size_t kept = std::min(cells_.size(), static_cast<std::size_t>(rows_));
+    cells_.resize(static_cast<std::size_t>(rows_), std::vector<std::string>(cols));
+    // Rows added one by one keep the rows before them as they are, so filling
+    // a grid row by row stays linear.
+    if (kept > 0 && cells_[0].size() != cols) {
+        for (std::size_t r = 0; r < kept; ++r) cells_[r].resize(cols);
+    }
     widths_.resize(static_cast<std::size_t>(cols_), DEFAULT_COL_WIDTH);
     fixed_rows_ = std::min(fixed_rows_, rows_);
     fixed_cols_ = std::min(fixed_cols_, cols_);
