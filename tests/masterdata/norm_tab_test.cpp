@@ -121,9 +121,23 @@ struct NormFixture : testing_support::MasterTabsFixture {
     std::vector<TNORMA> stored() { return store::read_all<TNORMA>(store::FNORMA); }
 };
 
+// Records the cursor at each change of the control it watches.
+struct CursorWatch : ui::View {
+    CursorWatch(const ui::Application& app, std::vector<ui::Cursor>& seen) : app(app), seen(seen) {}
+    void update(ui::Aspect) override { seen.push_back(app.cursor()); }
+    const ui::Application& app;
+    std::vector<ui::Cursor>& seen;
+};
+
 TEST(NormTab, ShowFillsTheGridAndRestsTheEditor) {
     NormFixture f;
+    // The grid and the statistics are filled under the busy cursor.
+    std::vector<ui::Cursor> seen;
+    f.grid().set_view(std::make_unique<CursorWatch>(f.app, seen));
+    f.stats().set_view(std::make_unique<CursorWatch>(f.app, seen));
     f.open(WEEK);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen, std::vector<ui::Cursor>(seen.size(), ui::Cursor::Busy));
     const std::vector<Lines> rows = {{"06:00", "14:30", "08:00"}, {"07:03", "15:52", "08:05"},
                                      {"08:05", "24:00", "07:53"}, {"06:58", "18:59", "08:00"},
                                      {"06:00", "14:30", "08:00"}, {"00:00", "00:00", "00:00"},
@@ -189,25 +203,33 @@ TEST(NormTab, SaveRewritesAllSevenRecordsKeepingTheOthersAndDen) {
     EXPECT_EQ(f.weekday().caption(), "...");
     EXPECT_FALSE(f.editor_enabled());
 
-    // A stored 07:03 is saved back snapped; an empty day saves as it is.
+    // A stored 07:03 is saved back snapped; an empty day saves as it is; a
+    // window from 18:00 to 06:00 is taken as it stands.
     f.grid().click_cell(2, 1);
     f.save().click();
     f.grid().click_cell(7, 1);
     f.save().click();
+    f.grid().click_cell(1, 1);
+    f.choose({18, 0, 6, 0, 7, 6});
+    f.save().click();
+    EXPECT_TRUE(f.app.messages.empty());
+    expected[0] = day(1, 18, 0, 6, 0, 7, 30);
     expected[1] = day(2, 7, 5, 15, 50, 8, 5);
     EXPECT_EQ(f.stored(), expected);
 }
 
 TEST(NormTab, FailedChecksKeepTheFileAndOneMessageEach) {
     NormFixture f;
-    f.open(WEEK);
+    std::vector<TNORMA> eight = WEEK;
+    eight.push_back(day(8, 1, 1, 1, 1, 1, 1));
+    f.open(eight);
     f.grid().click_cell(1, 1);
     f.combo(0).select(-1);
     f.combo(3).select(-1);
     f.combo(5).select(-1);
     f.save().click();
     EXPECT_EQ(f.app.messages, (Lines{MSG_NORM_START, MSG_NORM_END, MSG_NORM_FUND}));
-    EXPECT_EQ(read_bytes(store::FNORMA), bytes_of(WEEK));
+    EXPECT_EQ(read_bytes(store::FNORMA), bytes_of(eight));  // not written at all
     EXPECT_EQ(f.state.NORMA[0], WEEK[0]);
     EXPECT_EQ(f.grid().cell(1, 1), "06:00");
 }
