@@ -56,6 +56,20 @@ void click_row(Gtk::TreeView& tree, int row) {
     }
 }
 
+// The window losing the focus to another one and getting it back, as X
+// reports it to the top-level window.
+void refocus_window(Gtk::Window& top) {
+    for (bool in : {false, true}) {
+        GdkEvent* event = gdk_event_new(GDK_FOCUS_CHANGE);
+        event->focus_change.window = GDK_WINDOW(g_object_ref(top.get_window()->gobj()));
+        event->focus_change.send_event = TRUE;
+        event->focus_change.in = in;
+        gtk_main_do_event(event);
+        gdk_event_free(event);
+        pump(20);
+    }
+}
+
 TEST(MasterTabsGtk, AddsAHolidayAndChangesAWeekdaysNormThroughTheWidgets) {
     arm_watchdog(60);
     testing_support::TempDir dir;
@@ -121,6 +135,48 @@ TEST(MasterTabsGtk, AddsAHolidayAndChangesAWeekdaysNormThroughTheWidgets) {
     EXPECT_EQ(row_texts(norm_grid, 1, 4), (Strings{"Úterý", "06:00", "24:00", "07:30"}));
     EXPECT_FALSE(save.is_sensitive());
     EXPECT_TRUE(widget<Gtk::CheckButton>(f1, "cfgnocni").get_active());
+
+    EXPECT_FALSE(gui.terminated());
+    f1.hide();
+    pump();
+    alarm(0);
+}
+
+// Only the user entering the grid selects its weekday again: the window
+// getting the focus back from another window keeps what the user chose.
+TEST(MasterTabsGtk, TheWindowRegainingTheFocusKeepsTheWeekdaysChoices) {
+    arm_watchdog(60);
+    testing_support::TempDir dir;
+    ui::FixedClock clock({2015, 3, 10, 9, 0, 0, 0});
+    ui::gtk::GtkApplication gui;
+    gui.set_clock(&clock);
+    app::MainWindow window(gui);
+    ui::Window& f1 = window.form1();
+    ui::gtk::realize(f1);
+    ui::gtk::realize(window.form2());
+    window.show();
+    pump();
+    Gtk::Window& top = *ui::gtk::gtk_window_of(f1);
+    refocus_window(top);
+    widget<Gtk::Notebook>(f1, "PageControl1").set_current_page(3);
+    pump();
+
+    auto& norm_grid = widget<Gtk::TreeView>(f1, "normaGrid1");
+    click_row(norm_grid, 0);
+    norm_grid.grab_focus();
+    pump();
+    auto& fund_hour = widget<Gtk::ComboBoxText>(f1, "editnorfondhod");
+    ASSERT_EQ(fund_hour.get_active_row_number(), 8);
+    fund_hour.set_active(11);  // as the mouse wheel does, leaving the focus in the grid
+    pump();
+    refocus_window(top);
+    EXPECT_EQ(fund_hour.get_active_row_number(), 11);
+    EXPECT_EQ(f1.find<ui::ComboBox>("editnorfondhod").item_index(), 11);
+
+    widget<Gtk::Button>(f1, "btnnormauloz").clicked();
+    pump();
+    EXPECT_EQ(store::read_all<store::TNORMA>(store::FNORMA)[0],
+              (store::TNORMA{1, 6, 0, 18, 0, 11, 0}));
 
     EXPECT_FALSE(gui.terminated());
     f1.hide();

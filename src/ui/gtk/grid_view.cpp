@@ -234,8 +234,13 @@ bool StringGridView::on_button_press(GdkEventButton* event) {
     return false;
 }
 
+// The user entering the grid (a click, a key) is an enter; the window getting
+// the focus back from another window hands it to the grid again, which is not.
 bool StringGridView::on_focus_in(GdkEventFocus*) {
-    if (!muted_) model_.enter();
+    GdkEvent* current = gtk_get_current_event();
+    const bool window_refocused = current && current->type == GDK_FOCUS_CHANGE;
+    if (current) gdk_event_free(current);
+    if (!muted_ && !window_refocused) model_.enter();
     return false;
 }
 
