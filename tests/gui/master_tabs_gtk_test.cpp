@@ -10,6 +10,8 @@
 #include <gtkmm/treeview.h>
 #include <unistd.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,20 +72,37 @@ void refocus_window(Gtk::Window& top) {
     }
 }
 
-TEST(MasterTabsGtk, AddsAHolidayAndChangesAWeekdaysNormThroughTheWidgets) {
-    arm_watchdog(60);
+// The main window on GTK, shown, in a fresh working directory that `prepare`
+// may fill first.
+struct ShownMainWindow {
+    explicit ShownMainWindow(const std::function<void()>& prepare = {}) {
+        arm_watchdog(60);
+        if (prepare) prepare();
+        gui.set_clock(&clock);
+        window = std::make_unique<app::MainWindow>(gui);
+        ui::gtk::realize(f1());
+        ui::gtk::realize(window->form2());
+        window->show();
+        pump();
+    }
+    ~ShownMainWindow() {
+        EXPECT_FALSE(gui.terminated());
+        f1().hide();
+        pump();
+        alarm(0);
+    }
+    ui::Window& f1() { return window->form1(); }
+
     testing_support::TempDir dir;
-    const std::vector<store::TSVATEK> holidays = {{1, 1, 0, "Nový rok"}, {24, 12, 0, "Štědrý den"}};
-    store::create_with(store::FSVATKY, holidays);
-    ui::FixedClock clock({2015, 3, 10, 9, 0, 0, 0});
+    ui::FixedClock clock{{2015, 3, 10, 9, 0, 0, 0}};
     ui::gtk::GtkApplication gui;
-    gui.set_clock(&clock);
-    app::MainWindow window(gui);
-    ui::Window& f1 = window.form1();
-    ui::gtk::realize(f1);
-    ui::gtk::realize(window.form2());
-    window.show();
-    pump();
+    std::unique_ptr<app::MainWindow> window;
+};
+
+TEST(MasterTabsGtk, AddsAHolidayAndChangesAWeekdaysNormThroughTheWidgets) {
+    const std::vector<store::TSVATEK> holidays = {{1, 1, 0, "Nový rok"}, {24, 12, 0, "Štědrý den"}};
+    ShownMainWindow shown([&] { store::create_with(store::FSVATKY, holidays); });
+    ui::Window& f1 = shown.f1();
     auto& notebook = widget<Gtk::Notebook>(f1, "PageControl1");
 
     // Holidays: "Nový", a name typed, "Uložit".
@@ -135,27 +154,13 @@ TEST(MasterTabsGtk, AddsAHolidayAndChangesAWeekdaysNormThroughTheWidgets) {
     EXPECT_EQ(row_texts(norm_grid, 1, 4), (Strings{"Úterý", "06:00", "24:00", "07:30"}));
     EXPECT_FALSE(save.is_sensitive());
     EXPECT_TRUE(widget<Gtk::CheckButton>(f1, "cfgnocni").get_active());
-
-    EXPECT_FALSE(gui.terminated());
-    f1.hide();
-    pump();
-    alarm(0);
 }
 
 // Only the user entering the grid selects its weekday again: the window
 // getting the focus back from another window keeps what the user chose.
 TEST(MasterTabsGtk, TheWindowRegainingTheFocusKeepsTheWeekdaysChoices) {
-    arm_watchdog(60);
-    testing_support::TempDir dir;
-    ui::FixedClock clock({2015, 3, 10, 9, 0, 0, 0});
-    ui::gtk::GtkApplication gui;
-    gui.set_clock(&clock);
-    app::MainWindow window(gui);
-    ui::Window& f1 = window.form1();
-    ui::gtk::realize(f1);
-    ui::gtk::realize(window.form2());
-    window.show();
-    pump();
+    ShownMainWindow shown;
+    ui::Window& f1 = shown.f1();
     Gtk::Window& top = *ui::gtk::gtk_window_of(f1);
     refocus_window(top);
     widget<Gtk::Notebook>(f1, "PageControl1").set_current_page(3);
@@ -177,11 +182,6 @@ TEST(MasterTabsGtk, TheWindowRegainingTheFocusKeepsTheWeekdaysChoices) {
     pump();
     EXPECT_EQ(store::read_all<store::TNORMA>(store::FNORMA)[0],
               (store::TNORMA{1, 6, 0, 18, 0, 11, 0}));
-
-    EXPECT_FALSE(gui.terminated());
-    f1.hide();
-    pump();
-    alarm(0);
 }
 
 }  // namespace

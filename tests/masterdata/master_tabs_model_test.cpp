@@ -128,6 +128,22 @@ const T& pick(std::mt19937& rng, const std::vector<T>& from) {
     return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(rng)];
 }
 
+// Shows the tab, then takes `steps` random user steps (0..ops-1, each done by
+// `act`), comparing the tab with the model after every one. False when they
+// parted; the steps taken are in the walk's log.
+template <typename Walk, typename Act>
+bool walk(Walk& w, int ops, int steps, Act act) {
+    w.show();
+    w.compare();
+    for (int step = 0; step < steps && !testing::Test::HasFatalFailure(); ++step) {
+        const int op = std::uniform_int_distribution<int>(0, ops - 1)(w.rng);
+        w.step_log += " " + std::to_string(op);
+        act(op);
+        if (!testing::Test::HasFatalFailure()) w.compare();
+    }
+    return !testing::Test::HasFatalFailure();
+}
+
 TEST(HolidayModel, ChecksAndStoredRecordOverRandomEntries) {
     std::mt19937 rng(11);
     for (int i = 0; i < 20000; ++i) {
@@ -283,11 +299,7 @@ TEST(HolidayModel, RandomUserStepsKeepFileGridAndEditorAsTheModelSays) {
         std::vector<store::TSVATEK> records;
         for (const ModelHoliday& h : w.table) records.push_back({h.day, h.month, h.year, h.name});
         store::create_with(store::FSVATKY, records);
-        w.show();
-        w.compare();
-        for (int step = 0; step < 50 && !testing::Test::HasFatalFailure(); ++step) {
-            const int op = std::uniform_int_distribution<int>(0, 9)(w.rng);
-            w.step_log += " " + std::to_string(op);
+        const bool same = walk(w, 10, 50, [&w](int op) {
             switch (op) {
                 case 0:
                     w.show();
@@ -316,9 +328,8 @@ TEST(HolidayModel, RandomUserStepsKeepFileGridAndEditorAsTheModelSays) {
                     w.remove();
                     break;
             }
-            if (!testing::Test::HasFatalFailure()) w.compare();
-        }
-        if (testing::Test::HasFatalFailure()) {
+        });
+        if (!same) {
             ADD_FAILURE() << "seed " << seed;
             return;
         }
@@ -538,11 +549,7 @@ TEST(NormModel, RandomUserStepsKeepFileMarkersAndEditorAsTheModelSays) {
         if (w.dispres) write_bytes(store::FDISPRES, {'x'});
         if (w.nocni) write_bytes(store::FNOCNI, {'y', 'z'});
         store::create_with(store::FNORMA, w.file);
-        w.show();
-        w.compare();
-        for (int step = 0; step < 50 && !testing::Test::HasFatalFailure(); ++step) {
-            const int op = std::uniform_int_distribution<int>(0, 10)(w.rng);
-            w.step_log += " " + std::to_string(op);
+        const bool same = walk(w, 11, 50, [&w](int op) {
             switch (op) {
                 case 0:
                     w.show();
@@ -570,9 +577,8 @@ TEST(NormModel, RandomUserStepsKeepFileMarkersAndEditorAsTheModelSays) {
                     w.save();
                     break;
             }
-            if (!testing::Test::HasFatalFailure()) w.compare();
-        }
-        if (testing::Test::HasFatalFailure()) {
+        });
+        if (!same) {
             ADD_FAILURE() << "seed " << seed;
             return;
         }
