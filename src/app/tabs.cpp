@@ -1,5 +1,6 @@
 #include "app/tabs.h"
 
+#include "editing/editing_tab.h"
 #include "evaluation/statement_tab.h"
 #include "import/import_tab.h"
 #include "import/pass_browser.h"
@@ -29,6 +30,7 @@ Tabs::Tabs(forms::Context& ctx, ui::print::Printer* printer)
       norm(std::make_unique<masterdata::NormTab>(ctx)),
       holidays(std::make_unique<masterdata::HolidaysTab>(ctx)),
       statement(std::make_unique<evaluation::StatementTab>(ctx)),
+      editing(std::make_unique<editing::EditingTab>(ctx)),
       passes(std::make_unique<import::PassBrowser>(ctx)),
       import(std::make_unique<import::ImportTab>(ctx)),
       report(std::make_unique<output::ReportTab>(ctx, *statement)),

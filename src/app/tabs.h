@@ -12,6 +12,9 @@ class NormTab;
 namespace evaluation {
 class StatementTab;
 }
+namespace editing {
+class EditingTab;
+}
 namespace import {
 class ImportTab;
 class PassBrowser;
@@ -37,6 +40,7 @@ struct Tabs {
     std::unique_ptr<masterdata::NormTab> norm;
     std::unique_ptr<masterdata::HolidaysTab> holidays;
     std::unique_ptr<evaluation::StatementTab> statement;
+    std::unique_ptr<editing::EditingTab> editing;
     std::unique_ptr<import::PassBrowser> passes;
     std::unique_ptr<import::ImportTab> import;
     std::unique_ptr<output::ReportTab> report;

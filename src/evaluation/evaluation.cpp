@@ -20,11 +20,6 @@ constexpr int64_t BREAK_LENGTH = 30;
 // value the previous test left).
 constexpr std::array<int64_t, 3> BREAK_THRESHOLDS = {360, 690, 1020};
 
-// 1 = Sunday .. 7 = Saturday.
-int weekday_from_sunday(int year, int month, int day) {
-    return store::iso_weekday(year, month, day) % 7 + 1;
-}
-
 bool lies_after(const Date& d, const Date& today) {
     if (d.year != today.year) return d.year > today.year;
     if (d.month != today.month) return d.month > today.month;
@@ -80,18 +75,6 @@ int64_t night_minutes(int64_t a, int64_t d) {
     return n;
 }
 
-// A length, 0 when negative; with night work on, the two halves of a split
-// night shift each get back the minute lost at midnight.
-int64_t length(int64_t a, int64_t d, bool night_work) {
-    int64_t l = d - a;
-    if (l < 0) l = 0;
-    if (night_work && l > 0) {
-        if (a == SHIFT_SECOND_HALF_START) ++l;
-        if (d == SHIFT_FIRST_HALF_END) ++l;
-    }
-    return l;
-}
-
 void clamp(int64_t& a, int64_t& d, const DayNorm& norm) {
     if (a > 0 && a < norm.start) a = norm.start;
     if (d > 0 && d > norm.end) d = norm.end;
@@ -132,7 +115,7 @@ SessionTotals evaluate_sessions(const std::vector<store::TSEANCE>& se, const Day
     for (std::size_t i = 0; i < se.size(); ++i) {
         int64_t a = se[i].CASPR;
         int64_t d = se[i].CASOD;
-        t.presence += length(a, d, night_work);
+        t.presence += session_length(a, d, night_work);
         // An unset time (00:00) makes the whole session count nothing further.
         if (a == 0 || d == 0) a = d = 0;
         clamp(a, d, norm);
@@ -140,7 +123,7 @@ SessionTotals evaluate_sessions(const std::vector<store::TSEANCE>& se, const Day
         if (night_work) t.night += night_minutes(a, d);
         apply_code_rules(se, i, prev_departure, norm, a, d);
         clamp(a, d, norm);
-        t.recognised += length(a, d, night_work);
+        t.recognised += session_length(a, d, night_work);
         prev_departure = d;
     }
     return t;
@@ -218,6 +201,20 @@ void evaluate_empty_day(DayResult& day, const DayNorm& norm, const Date& date, c
 
 }  // namespace
 
+int weekday_from_sunday(int year, int month, int day) {
+    return store::iso_weekday(year, month, day) % 7 + 1;
+}
+
+int64_t session_length(int64_t a, int64_t d, bool night_work) {
+    int64_t l = d - a;
+    if (l < 0) l = 0;
+    if (night_work && l > 0) {
+        if (a == SHIFT_SECOND_HALF_START) ++l;
+        if (d == SHIFT_FIRST_HALF_END) ++l;
+    }
+    return l;
+}
+
 AbsenceMap absence_map(const std::vector<store::TABSENCE>& absences, int32_t oscis, uint16_t mes,
                        uint16_t rok) {
     AbsenceMap map{};
@@ -237,6 +234,26 @@ void sort_by_arrival(std::vector<store::TSEANCE>& se) {
     }
 }
 
+StoredDay stored_day(const std::vector<store::TSVATEK>& svatek, const AbsenceMap& abszammes,
+                     const SessionSource& sessions, int den, uint16_t mes, uint16_t rok) {
+    StoredDay day;
+    const uint16_t kod = den >= 1 && den <= 31 ? abszammes[static_cast<std::size_t>(den)] : 0;
+    if (const store::TSVATEK* h = holiday_of(svatek, den, mes, rok)) {
+        day.kind = DayKind::Holiday;
+        day.NAZEV = h->NAZEV;
+    } else if (kod != 0) {
+        day.kind = DayKind::Absence;
+        day.KOD = kod;
+    } else {
+        day.sessions = sessions_of_day(sessions(), den, mes);
+        if (!day.sessions.empty()) {
+            day.kind = DayKind::Sessions;
+            sort_by_arrival(day.sessions);
+        }
+    }
+    return day;
+}
+
 void evaluate(const Input& in, const SessionSource& sessions, store::StatementTotals& totals,
               Sink& sink) {
     if (in.MES < 1 || in.MES > 12 || in.ROK < 1) throw std::invalid_argument("invalid month");
@@ -254,29 +271,27 @@ void evaluate(const Input& in, const SessionSource& sessions, store::StatementTo
         day.CISLODNE = cislodne;
         day.FOND = static_cast<int32_t>(norm.fond);
 
-        if (const store::TSVATEK* h = holiday_of(in.SVATEK, den, in.MES, in.ROK)) {
-            day.kind = DayKind::Holiday;
-            day.NAZEV = h->NAZEV;
-            day.ODPRAC = day.FOND;
-        } else if (abszammes[den] != 0) {
-            day.kind = DayKind::Absence;
-            day.KOD = abszammes[den];
-            totals.SESTABSENCI += 1;
-            if (day.KOD == CODE_RECOGNISED) {
+        static_cast<StoredDay&>(day) =
+            stored_day(in.SVATEK, abszammes, sessions, den, in.MES, in.ROK);
+        switch (day.kind) {
+            case DayKind::Holiday:
                 day.ODPRAC = day.FOND;
-            } else {
-                month.fondmes -= norm.fond;
-            }
-        } else {
-            day.sessions = sessions_of_day(sessions(), den, in.MES);
-            if (!day.sessions.empty()) {
-                day.kind = DayKind::Sessions;
-                sort_by_arrival(day.sessions);
+                break;
+            case DayKind::Absence:
+                totals.SESTABSENCI += 1;
+                if (day.KOD == CODE_RECOGNISED) {
+                    day.ODPRAC = day.FOND;
+                } else {
+                    month.fondmes -= norm.fond;
+                }
+                break;
+            case DayKind::Sessions:
                 totals.SESTPRACDNI += 1;
                 evaluate_session_day(day, norm, in.options, month, totals);
-            } else {
+                break;
+            case DayKind::Empty:
                 evaluate_empty_day(day, norm, Date{in.ROK, in.MES, den}, in.today, month);
-            }
+                break;
         }
 
         sink.day_done(day);

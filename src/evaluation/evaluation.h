@@ -30,15 +30,20 @@ using AbsenceMap = std::array<uint16_t, 32>;
 
 enum class DayKind { Holiday, Absence, Sessions, Empty };
 
-struct DayResult {
-    int DEN = 0;       // day of the month
-    int CISLODNE = 0;  // weekday, 1 = Sunday .. 7 = Saturday
-    int32_t FOND = 0;  // the day's fund as the norm gives it
+// What is stored for one day of an employee, as the statement and the day
+// editing grid both see it.
+struct StoredDay {
     DayKind kind = DayKind::Empty;
     std::string NAZEV;  // the holiday's name (Holiday)
     uint16_t KOD = 0;   // the absence code (Absence)
     // The day's sessions in the order of evaluation, as read (Sessions).
     std::vector<store::TSEANCE> sessions;
+};
+
+struct DayResult : StoredDay {
+    int DEN = 0;         // day of the month
+    int CISLODNE = 0;    // weekday, 1 = Sunday .. 7 = Saturday
+    int32_t FOND = 0;    // the day's fund as the norm gives it
     int32_t ODPRAC = 0;  // recognised minutes
     int32_t BALANC = 0;  // balance minutes
     int PRESTAVEK = 0;   // deducted 30-minute breaks
@@ -85,6 +90,21 @@ AbsenceMap absence_map(const std::vector<store::TABSENCE>& absences, int32_t osc
 // Orders a day's sessions by arrival with the exchange sort the statement has
 // always used (its order of equal arrivals is part of the result).
 void sort_by_arrival(std::vector<store::TSEANCE>& sessions);
+
+// The day's record by precedence: the last matching holiday of the table
+// (ROK 0 matches every year), else the whole-day absence of the map, else the
+// day's sessions gathered in file order and sorted by arrival. The sessions
+// are asked for only when neither of the first two applies.
+StoredDay stored_day(const std::vector<store::TSVATEK>& svatek, const AbsenceMap& abszammes,
+                     const SessionSource& sessions, int den, uint16_t mes, uint16_t rok);
+
+// A session's length from its times, 0 when negative. With night work on, the
+// two halves of a night shift split at midnight each get back the minute lost
+// there: one more for an arrival of 00:01 and one more for a departure of 23:59.
+int64_t session_length(int64_t arrival, int64_t departure, bool night_work);
+
+// The weekday of a date, 1 = Sunday .. 7 = Saturday.
+int weekday_from_sunday(int year, int month, int day);
 
 // Runs the evaluation, reporting each day and the month to `sink` and updating
 // `totals`: the three counts are added to along the way, the five minute totals

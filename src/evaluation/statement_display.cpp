@@ -54,11 +54,11 @@ void StatementDisplay::day_begins(int den, int cislodne) {
 void StatementDisplay::day_done(const DayResult& day) {
     switch (day.kind) {
         case DayKind::Holiday:
-            c_.grid.set_cell(COL_ARRIVAL, radeksum_, "Svátek:");
+            c_.grid.set_cell(COL_ARRIVAL, radeksum_, HOLIDAY_LABEL);
             c_.grid.set_cell(COL_ARRIVAL_CODE, radeksum_, day.NAZEV);
             break;
         case DayKind::Absence:
-            c_.grid.set_cell(COL_ARRIVAL, radeksum_, "Absence:");
+            c_.grid.set_cell(COL_ARRIVAL, radeksum_, ABSENCE_LABEL);
             c_.grid.set_cell(COL_ARRIVAL_CODE, radeksum_, absence_text(day.KOD));
             break;
         case DayKind::Sessions:

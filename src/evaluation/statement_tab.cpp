@@ -13,13 +13,6 @@ namespace evaluation {
 
 namespace {
 
-int64_t number_in(const std::string& text, int64_t min, int64_t max) {
-    int64_t v = 0;
-    if (!store::text_to_int(text, v) || v < min || v > max) {
-        throw std::invalid_argument("'" + text + "' is not a valid integer value");
-    }
-    return v;
-}
 
 // A remembered index beyond the list's last item leaves its selection alone.
 void select_remembered(ui::ComboBox& list, int32_t index) {
@@ -34,8 +27,8 @@ int32_t statement_employee_number(const std::string& item) {
     if (close == std::string::npos) throw std::invalid_argument("no personal number in " + item);
     const std::string inner =
         store::trim(std::string_view(item).substr(open + 1, close - open - 1));
-    return static_cast<int32_t>(
-        number_in(inner, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(store::checked_number(inner, std::numeric_limits<int32_t>::min(),
+                                                      std::numeric_limits<int32_t>::max()));
 }
 
 StatementTab::StatementTab(forms::Context& ctx)
@@ -95,8 +88,10 @@ void StatementTab::run() {
     ctx_.app.set_cursor(ui::Cursor::Busy);
     prohlGrid_.set_row_count(1);
 
-    const auto mes = static_cast<uint16_t>(number_in(prohlboxmes_.text(), 0, UINT16_MAX));
-    const auto rok = static_cast<uint16_t>(number_in(prohlboxrok_.text(), 0, UINT16_MAX));
+    const auto mes =
+        static_cast<uint16_t>(store::checked_number(prohlboxmes_.text(), 0, UINT16_MAX));
+    const auto rok =
+        static_cast<uint16_t>(store::checked_number(prohlboxrok_.text(), 0, UINT16_MAX));
     const int32_t oscis = statement_employee_number(prohlboxzam_.text());
 
     const ui::DateTime today = ctx_.app.clock().today();

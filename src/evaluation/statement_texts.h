@@ -12,6 +12,11 @@ inline const std::string ZERO_TIME_WARNING =
     "?? ... Hodnota času 00:00 znamená chybnou nebo nezadanou hodnotu - řádek se "
     "nevyhodnocuje";
 
+// What the day grids show on a holiday's and on a whole-day absence's row; the
+// day editing tab tells its row kinds by them.
+inline const std::string HOLIDAY_LABEL = "Svátek:";
+inline const std::string ABSENCE_LABEL = "Absence:";
+
 // An arrival or departure as hh:mm; an unset time (0) is "00:00 ??".
 std::string time_text(int32_t minutes);
 // A session code in decimal when above 0, else empty.

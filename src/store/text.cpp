@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <stdexcept>
 
 namespace store {
 
@@ -56,6 +57,14 @@ bool text_to_uint(std::string_view text, uint64_t& value) {
     if (negative) return false;
     value = m;
     return true;
+}
+
+int64_t checked_number(std::string_view text, int64_t min, int64_t max) {
+    int64_t v = 0;
+    if (!text_to_int(text, v) || v < min || v > max) {
+        throw std::invalid_argument("'" + std::string(text) + "' is not a valid integer value");
+    }
+    return v;
 }
 
 std::string trim(std::string_view text) {

@@ -16,6 +16,10 @@ namespace store {
 bool text_to_int(std::string_view text, int64_t& value);
 // Unsigned: a "-" is a failure as well.
 bool text_to_uint(std::string_view text, uint64_t& value);
+// The number a text holds, when it is one within min..max; else throws
+// std::invalid_argument ("'x' is not a valid integer value"). For the handlers
+// whose input must be a number, such as a list's selected item.
+int64_t checked_number(std::string_view text, int64_t min, int64_t max);
 
 // Removes every character of code 32 or below from both ends.
 std::string trim(std::string_view text);

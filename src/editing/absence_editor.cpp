@@ -1,0 +1,51 @@
+#include "editing/absence_editor.h"
+
+#include "editing/record_edits.h"
+#include "evaluation/statement_texts.h"
+
+namespace editing {
+
+namespace {
+
+// The type list holds "Uznávaná" and "Neplacená": the code is the item + 1.
+constexpr uint16_t RECOGNISED_CODE = 1;
+constexpr int RECOGNISED_ITEM = 0, UNPAID_ITEM = 1;
+
+}  // namespace
+
+AbsenceEditor::AbsenceEditor(EditControls& controls, const SelectionLists& lists,
+                             std::function<void()> rebuild)
+    : c_(controls), lists_(lists), rebuild_(std::move(rebuild)) {
+    c_.deditabbtnnovy.on_click = [this] { deditabbtnnovyClick(); };
+    c_.deditabbtnuloz.on_click = [this] { deditabbtnulozClick(); };
+    c_.deditabbtnsmaz.on_click = [this] { deditabbtnsmazClick(); };
+}
+
+void AbsenceEditor::load_row(const std::string& day, const std::string& type) {
+    const bool recognised = type == evaluation::absence_text(RECOGNISED_CODE);
+    c_.absence_row(day, recognised ? RECOGNISED_ITEM : UNPAID_ITEM);
+}
+
+void AbsenceEditor::deditabbtnnovyClick() {
+    c_.new_absence();
+}
+
+void AbsenceEditor::deditabbtnulozClick() {
+    const Period p = lists_.period();
+    store::TABSENCE fresh;
+    fresh.DEN = static_cast<uint16_t>(day_of_label(c_.deditLabelDen));
+    fresh.MES = p.mes;
+    fresh.ROK = p.rok;
+    fresh.OSCIS = p.oscis;
+    fresh.KOD = static_cast<uint16_t>(c_.deditabtyp.item_index() + 1);
+    save_absence(fresh);
+    rebuild_();
+}
+
+void AbsenceEditor::deditabbtnsmazClick() {
+    const Period p = lists_.period();
+    delete_absence(p.oscis, static_cast<uint16_t>(day_of_label(c_.deditLabelDen)), p.mes, p.rok);
+    rebuild_();
+}
+
+}  // namespace editing
