@@ -51,6 +51,10 @@ struct RowsCase {
     std::vector<Row> rows;
 };
 
+void PrintTo(const RowsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const RowsCase ROWS_CASES[] = {
     {"HolidayHidesAbsenceAndSessions",
      false,
@@ -221,6 +225,10 @@ struct RememberedCase {
     int32_t zam, mes, rok;  // remembered indexes
     std::string employee, month, year;
 };
+
+void PrintTo(const RememberedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const RememberedCase REMEMBERED_CASES[] = {
     {"NothingRemembered", -1, 5, 5, "Nováková Jana (12)", "03", "2015"},

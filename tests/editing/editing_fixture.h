@@ -70,6 +70,31 @@ struct EditingFixture {
     // The user clicks the row of that date.
     void click(const std::string& date, int nth = 0) { grid().click_cell(row_of(date, nth), 1); }
 
+    // The user picks "hh:mm" in an hour and a minute list ("24:00" too).
+    void pick(const std::string& hours, const std::string& minutes, const std::string& hhmm) {
+        combo(hours).choose(std::stoi(hhmm.substr(0, 2)));
+        combo(minutes).choose(std::stoi(hhmm.substr(3, 2)) / 5);
+    }
+    void pick_session(const std::string& arrival, const std::string& departure) {
+        pick("deditprhod", "deditprmin", arrival);
+        pick("deditodhod", "deditodmin", departure);
+    }
+    // "Nový" on the clicked day, the two times, "Ulož".
+    void add_session(const std::string& date, const std::string& arrival,
+                     const std::string& departure) {
+        click(date);
+        button("deditbtnnovy").click();
+        pick_session(arrival, departure);
+        button("deditbtnuloz").click();
+    }
+    // "Nová" on the clicked day, the type item, "Ulož".
+    void add_absence(const std::string& date, int type_item) {
+        click(date);
+        button("deditabbtnnovy").click();
+        combo("deditabtyp").choose(type_item);
+        button("deditabbtnuloz").click();
+    }
+
     // Stores sessions of one employee and year, in this file order.
     static void store_sessions(int32_t oscis, int year, const std::vector<store::TSEANCE>& s) {
         store::create_with<store::TSEANCE>(store::session_file_name(oscis, year), s);
