@@ -122,6 +122,30 @@ inline std::vector<std::string> column_texts(Gtk::TreeView& tree, int column = 0
     return out;
 }
 
+// A press and release of the left mouse button over row `index` of a tree
+// view, delivered to its rows' window as the X server would.
+inline void click_row(Gtk::TreeView& tree, int index, int column = 0) {
+    Gtk::TreeModel::Path path;
+    path.push_back(index);
+    tree.scroll_to_row(path);
+    pump(50);
+    Gdk::Rectangle cell;
+    tree.get_cell_area(path, *tree.get_column(column), cell);
+    for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
+        GdkEvent* event = gdk_event_new(type);
+        event->button.window = GDK_WINDOW(g_object_ref(tree.get_bin_window()->gobj()));
+        event->button.send_event = TRUE;
+        event->button.time = GDK_CURRENT_TIME;
+        event->button.x = cell.get_x() + cell.get_width() / 2.0;
+        event->button.y = cell.get_y() + cell.get_height() / 2.0;
+        event->button.button = 1;
+        event->button.device = gdk_device_get_core_pointer();
+        gtk_main_do_event(event);
+        gdk_event_free(event);
+    }
+    pump(50);
+}
+
 // The texts of the first `columns` cells of row `index`, or none.
 inline std::vector<std::string> row_texts(Gtk::TreeView& tree, std::size_t index, int columns) {
     const auto rows = tree.get_model()->children();

@@ -1,0 +1,104 @@
+// The day editing tab in the real main window on GTK: a session added and a
+// whole-day absence recorded through real clicks on the day grid, the buttons
+// and the combo boxes, with the bytes they leave in the files.
+#include <gtest/gtest.h>
+#include <gtkmm/button.h>
+#include <gtkmm/comboboxtext.h>
+#include <gtkmm/label.h>
+#include <gtkmm/main.h>
+#include <gtkmm/notebook.h>
+#include <gtkmm/treeview.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "gtk_test_support.h"
+#include "store/files.h"
+#include "store/patterns.h"
+#include "support/temp_dir.h"
+#include "ui/gtk/gtk_application.h"
+#include "ui/gtk/realize.h"
+
+namespace {
+
+using gtk_testing::arm_watchdog;
+using gtk_testing::click_row;
+using gtk_testing::pump;
+using gtk_testing::row_texts;
+using gtk_testing::widget;
+
+using Strings = std::vector<std::string>;
+
+constexpr int EDITING_PAGE = 2;
+
+TEST(EditingGtk, AddsASessionAndAnAbsenceThroughTheWidgets) {
+    arm_watchdog(60);
+    testing_support::TempDir dir;
+    store::create_with<store::TZAM>(store::FPRACOVNICI, {{"Černá Eva", 7, ""}});
+    store::create_with<store::TABSENCE>(store::FABSENCE, {});
+    ui::FixedClock clock({2015, 3, 10, 9, 0, 0, 0});
+    ui::gtk::GtkApplication gui;
+    gui.set_clock(&clock);
+    app::MainWindow window(gui);
+    ui::Window& f1 = window.form1();
+    ui::gtk::realize(f1);
+    ui::gtk::realize(window.form2());
+    window.show();
+    pump();
+    widget<Gtk::Notebook>(f1, "PageControl1").set_current_page(EDITING_PAGE);
+    pump();
+
+    auto& grid = widget<Gtk::TreeView>(f1, "deditgrid1");
+    auto& day = widget<Gtk::Label>(f1, "deditLabelDen");
+    auto& save = widget<Gtk::Button>(f1, "deditbtnuloz");
+    EXPECT_EQ(row_texts(grid, 8, 2), (Strings{"Pondělí", "09.03.2015"}));
+    EXPECT_FALSE(save.is_sensitive());
+
+    // Monday the 9th (the tree's rows start below the title row), "Nový",
+    // 07:30 to 15:45 with a recognised departure, "Ulož".
+    click_row(grid, 8, 1);
+    EXPECT_EQ(day.get_text().raw(), "09");
+    widget<Gtk::Button>(f1, "deditbtnnovy").clicked();
+    pump();
+    EXPECT_TRUE(save.is_sensitive());
+    widget<Gtk::ComboBoxText>(f1, "deditprhod").set_active(7);
+    widget<Gtk::ComboBoxText>(f1, "deditprmin").set_active(6);
+    widget<Gtk::ComboBoxText>(f1, "deditodhod").set_active(15);
+    widget<Gtk::ComboBoxText>(f1, "deditodmin").set_active(9);
+    widget<Gtk::ComboBoxText>(f1, "deditodkod").set_active(1);
+    save.clicked();
+    pump();
+    EXPECT_EQ(testing_support::read_bytes("se7r2015"),
+              (std::vector<uint8_t>{9, 0, 3,    0, 0xC2, 1, 0, 0, 0, 0,  //
+                                    0, 0, 0xB1, 3, 0,    0, 1, 0, 0, 0}));
+    EXPECT_EQ(row_texts(grid, 8, 7),
+              (Strings{"Pondělí", "09.03.2015", "", "07:30", "15:45", "1", "08:15"}));
+    EXPECT_FALSE(save.is_sensitive());
+    EXPECT_EQ(day.get_text().raw(), "");
+
+    // Wednesday the 11th: "Nová", "Neplacená", "Ulož".
+    click_row(grid, 10, 1);
+    widget<Gtk::Button>(f1, "deditabbtnnovy").clicked();
+    pump();
+    widget<Gtk::ComboBoxText>(f1, "deditabtyp").set_active(1);
+    widget<Gtk::Button>(f1, "deditabbtnuloz").clicked();
+    pump();
+    EXPECT_EQ(testing_support::read_bytes(store::FABSENCE),
+              (std::vector<uint8_t>{11, 0, 3, 0, 0xDF, 7, 0, 0, 7, 0, 0, 0, 2, 0, 0, 0}));
+    EXPECT_EQ(row_texts(grid, 10, 4), (Strings{"Středa", "11.03.2015", "Absence:", "Neplacená"}));
+
+    // The absence row loads its type on screen.
+    click_row(grid, 10, 2);
+    EXPECT_EQ(widget<Gtk::ComboBoxText>(f1, "deditabtyp").get_active_text().raw(), "Neplacená");
+    EXPECT_TRUE(widget<Gtk::Button>(f1, "deditabbtnsmaz").is_sensitive());
+
+    auto& gui_app = dynamic_cast<ui::gtk::GtkApplication&>(window.context().app);
+    EXPECT_FALSE(gui_app.terminated());
+    f1.hide();
+    pump();
+    alarm(0);
+}
+
+}  // namespace
