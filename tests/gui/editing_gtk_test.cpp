@@ -33,6 +33,21 @@ using Strings = std::vector<std::string>;
 
 constexpr int EDITING_PAGE = 2;
 
+// A mouse click on a button or a combo box takes the keyboard focus from the
+// grid; without that, the grid would load its current row again whenever the
+// window became active once more (other tests share the display).
+void press(Gtk::Button& button) {
+    button.grab_focus();
+    button.clicked();
+    pump();
+}
+
+void choose(ui::Window& w, const std::string& combo, int item) {
+    auto& c = widget<Gtk::ComboBoxText>(w, combo);
+    c.grab_focus();
+    c.set_active(item);
+}
+
 TEST(EditingGtk, AddsASessionAndAnAbsenceThroughTheWidgets) {
     arm_watchdog(60);
     testing_support::TempDir dir;
@@ -60,16 +75,14 @@ TEST(EditingGtk, AddsASessionAndAnAbsenceThroughTheWidgets) {
     // 07:30 to 15:45 with a recognised departure, "Ulož".
     click_row(grid, 8, 1);
     EXPECT_EQ(day.get_text().raw(), "09");
-    widget<Gtk::Button>(f1, "deditbtnnovy").clicked();
-    pump();
+    press(widget<Gtk::Button>(f1, "deditbtnnovy"));
     EXPECT_TRUE(save.is_sensitive());
-    widget<Gtk::ComboBoxText>(f1, "deditprhod").set_active(7);
-    widget<Gtk::ComboBoxText>(f1, "deditprmin").set_active(6);
-    widget<Gtk::ComboBoxText>(f1, "deditodhod").set_active(15);
-    widget<Gtk::ComboBoxText>(f1, "deditodmin").set_active(9);
-    widget<Gtk::ComboBoxText>(f1, "deditodkod").set_active(1);
-    save.clicked();
-    pump();
+    choose(f1, "deditprhod", 7);
+    choose(f1, "deditprmin", 6);
+    choose(f1, "deditodhod", 15);
+    choose(f1, "deditodmin", 9);
+    choose(f1, "deditodkod", 1);
+    press(save);
     EXPECT_EQ(testing_support::read_bytes("se7r2015"),
               (std::vector<uint8_t>{9, 0, 3,    0, 0xC2, 1, 0, 0, 0, 0,  //
                                     0, 0, 0xB1, 3, 0,    0, 1, 0, 0, 0}));
@@ -80,11 +93,9 @@ TEST(EditingGtk, AddsASessionAndAnAbsenceThroughTheWidgets) {
 
     // Wednesday the 11th: "Nová", "Neplacená", "Ulož".
     click_row(grid, 10, 1);
-    widget<Gtk::Button>(f1, "deditabbtnnovy").clicked();
-    pump();
-    widget<Gtk::ComboBoxText>(f1, "deditabtyp").set_active(1);
-    widget<Gtk::Button>(f1, "deditabbtnuloz").clicked();
-    pump();
+    press(widget<Gtk::Button>(f1, "deditabbtnnovy"));
+    choose(f1, "deditabtyp", 1);
+    press(widget<Gtk::Button>(f1, "deditabbtnuloz"));
     EXPECT_EQ(testing_support::read_bytes(store::FABSENCE),
               (std::vector<uint8_t>{11, 0, 3, 0, 0xDF, 7, 0, 0, 7, 0, 0, 0, 2, 0, 0, 0}));
     EXPECT_EQ(row_texts(grid, 10, 4), (Strings{"Středa", "11.03.2015", "Absence:", "Neplacená"}));
