@@ -163,7 +163,7 @@ TEST(RewriteWhole, FailureMidwayLeavesThePreviousFileWhole) {
     store::create_with("pracovnici", old_table);
     const std::vector<TZAM> new_table(10, TZAM{"New", 2, ""});
     {
-        testing_support::FileSizeLimit limit(100);  // the 660 bytes of the new table do not fit
+        FileSizeLimit limit(100);  // the 660 bytes of the new table do not fit
         try {
             store::rewrite_whole("pracovnici", new_table);
             ADD_FAILURE() << "no failure";
