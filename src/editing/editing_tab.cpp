@@ -87,6 +87,7 @@ void EditingTab::zobrazedit() {
     try {
         build();
     } catch (...) {
+        ctx_.app.discard_failure();
         ctx_.app.set_cursor(ui::Cursor::Normal);
     }
 }

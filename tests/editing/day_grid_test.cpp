@@ -201,6 +201,8 @@ TEST(DayGrid, FailuresAreDiscardedKeepingTheRowsFilledSoFar) {
     EXPECT_EQ(f.state.VYBRANYMES, 1);  // remembered before the failure
     EXPECT_EQ(f.app.cursor(), ui::Cursor::Normal);
     EXPECT_TRUE(f.app.errors.empty());
+    EXPECT_EQ(testing_support::take_discarded(f.app),
+              std::vector<std::string>{"File not found: nepritomnosti"});
 
     // A session file that cannot be read: the 1st is a holiday, the 2nd has
     // its weekday and date and nothing more.
@@ -212,12 +214,16 @@ TEST(DayGrid, FailuresAreDiscardedKeepingTheRowsFilledSoFar) {
     EXPECT_EQ(f.row(1), (Row{"Neděle", "01.03.2015", "Svátek:", "Nový", "", "", ""}));
     EXPECT_EQ(f.row(2), (Row{"Pondělí", "02.03.2015", "", "", "", "", ""}));
     EXPECT_TRUE(f.app.errors.empty());
+    EXPECT_EQ(testing_support::take_discarded(f.app),
+              std::vector<std::string>{"Access denied: se12r2015"});
 
     // No employee: nothing but the titles.
     f.state.ZAM.clear();
     f.tab->TabSheet3Show();
     EXPECT_EQ(f.grid().row_count(), 1);
     EXPECT_EQ(f.state.VYBRANYZAM, -1);
+    EXPECT_EQ(testing_support::take_discarded(f.app),
+              std::vector<std::string>{"no personal number in ''"});
 }
 
 struct RememberedCase {

@@ -14,6 +14,7 @@
 #include "store/files.h"
 #include "store/patterns.h"
 #include "store/state.h"
+#include "support/discards.h"
 #include "support/record_bytes.h"
 #include "support/temp_dir.h"
 #include "ui/clock.h"
@@ -35,6 +36,9 @@ struct EditingFixture {
         store::create_with<store::TABSENCE>(store::FABSENCE, {});
         tab = std::make_unique<editing::EditingTab>(ctx);
     }
+    ~EditingFixture() { testing_support::expect_no_discards(app); }
+    EditingFixture(const EditingFixture&) = delete;
+    EditingFixture& operator=(const EditingFixture&) = delete;
 
     template <typename T>
     T& get(const std::string& name) {

@@ -134,6 +134,8 @@ const StateCase STATE_CASES[] = {
      [](auto& f) {
          std::filesystem::remove(store::FABSENCE);
          rebuild(f);
+         EXPECT_EQ(testing_support::take_discarded(f.app),
+                   std::vector<std::string>{"File not found: nepritomnosti"});
          f.grid().enter();
          f.grid().click_cell(0, 1);
      },
