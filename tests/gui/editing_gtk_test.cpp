@@ -35,7 +35,7 @@ constexpr int EDITING_PAGE = 2;
 
 // A mouse click on a button or a combo box takes the keyboard focus from the
 // grid; without that, the grid would load its current row again whenever the
-// window became active once more (other tests share the display).
+// window became active once more.
 void press(Gtk::Button& button) {
     button.grab_focus();
     button.clicked();
