@@ -27,7 +27,7 @@ constexpr int MONTH = fuzz::TODAY.month;
 constexpr int STATEMENT_RUNS = 3;
 // The tabs that only show what the files hold: the pass browser, the norm with
 // the data statistics, the holidays.
-constexpr int PASSES_PAGE = 4, NORM_PAGE = 3, HOLIDAYS_PAGE = 6;
+constexpr int PASSES_PAGE = 4, NORM_PAGE = 3, HOLIDAYS_PAGE = 6, EDITING_PAGE = 2;
 
 // The files a piece can be, by its kind modulo their count. A session piece
 // begins with a byte choosing whose file it is, among the employees the
@@ -79,6 +79,19 @@ void run_statements(ui::Window& form1) {
     for (int i = 0; i < runs; ++i) employees.choose(i);
 }
 
+// The day grid of the statement's employees, each row clicked into the
+// editors (which write nothing until saved).
+void run_day_editing(ui::Window& form1) {
+    form1.find<ui::PageControl>("PageControl1").choose_page(EDITING_PAGE);
+    auto& employees = form1.find<ui::ComboBox>("deditzam");
+    auto& grid = form1.find<ui::StringGrid>("deditgrid1");
+    const int runs = std::min<int>(STATEMENT_RUNS, static_cast<int>(employees.items().size()));
+    for (int i = 0; i < runs; ++i) {
+        employees.choose(i);
+        for (int r = 1; r < grid.row_count(); ++r) grid.click_cell(r, 1);
+    }
+}
+
 void print(ui::Window& form2) {
     form2.find<ui::Button>("TiskButton1").click();
 }
@@ -103,6 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         window.show();
         ui::Window& form1 = window.form1();
         run_statements(form1);
+        run_day_editing(form1);
         form1.find<ui::Image>("vypistisk").click();
         print(window.form2());
         auto& pages = form1.find<ui::PageControl>("PageControl1");
