@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editing/day_grid.h"
+#include "evaluation/period_lists.h"
 #include "evaluation/statement_texts.h"
 #include "store/files.h"
 #include "store/text.h"
@@ -11,24 +12,6 @@
 namespace editing {
 
 namespace {
-
-// The year list runs from next year down to six years back.
-constexpr int YEARS_AHEAD = 1;
-constexpr int YEARS_BACK = 6;
-constexpr int CURRENT_YEAR_ITEM = 1;
-
-std::vector<std::string> year_items(int this_year) {
-    std::vector<std::string> years;
-    for (int y = this_year + YEARS_AHEAD; y >= this_year - YEARS_BACK; --y) {
-        years.push_back(std::to_string(y));
-    }
-    return years;
-}
-
-// A remembered index beyond the list's last item leaves its selection alone.
-void select_remembered(ui::ComboBox& list, int32_t index) {
-    if (index >= -1 && index < static_cast<int64_t>(list.items().size())) list.select(index);
-}
 
 // The day part of a date text ("05" of "05.03.2015").
 std::string day_part(const std::string& date) {
@@ -67,8 +50,8 @@ void EditingTab::fill_lists() {
     lists_.deditrok.clear();
     const ui::DateTime today = ctx_.app.clock().today();
     lists_.deditmes.select(today.month - 1);
-    lists_.deditrok.set_items(year_items(today.year));
-    lists_.deditrok.select(CURRENT_YEAR_ITEM);
+    lists_.deditrok.set_items(evaluation::year_items(today.year));
+    lists_.deditrok.select(evaluation::CURRENT_YEAR_ITEM);
     std::vector<std::string> employees;
     for (const store::TZAM& z : ctx_.state.ZAM) employees.push_back(store::employee_item(z));
     lists_.deditzam.set_items(std::move(employees));
@@ -76,9 +59,9 @@ void EditingTab::fill_lists() {
 }
 
 void EditingTab::restore_remembered() {
-    select_remembered(lists_.deditrok, ctx_.state.VYBRANYROK);
-    select_remembered(lists_.deditmes, ctx_.state.VYBRANYMES);
-    select_remembered(lists_.deditzam, ctx_.state.VYBRANYZAM);
+    evaluation::select_remembered(lists_.deditrok, ctx_.state.VYBRANYROK);
+    evaluation::select_remembered(lists_.deditmes, ctx_.state.VYBRANYMES);
+    evaluation::select_remembered(lists_.deditzam, ctx_.state.VYBRANYZAM);
 }
 
 void EditingTab::zobrazedit() {
@@ -107,7 +90,7 @@ void EditingTab::build() {
 
 void EditingTab::Image6Click() {
     lists_.deditmes.select(ctx_.app.clock().today().month - 1);
-    lists_.deditrok.select(CURRENT_YEAR_ITEM);
+    lists_.deditrok.select(evaluation::CURRENT_YEAR_ITEM);
     lists_.deditzam.select(0);
     zobrazedit();
 }

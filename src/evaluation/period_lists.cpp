@@ -25,6 +25,10 @@ std::vector<std::string> year_items(int this_year) {
     return years;
 }
 
+void select_remembered(ui::ComboBox& list, int32_t index) {
+    if (index >= -1 && index < static_cast<int64_t>(list.items().size())) list.select(index);
+}
+
 void fill_period_lists(ui::ComboBox& months, ui::ComboBox& years, const ui::DateTime& today) {
     months.set_items(month_items());
     months.select(today.month - 1);

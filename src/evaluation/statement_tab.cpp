@@ -11,16 +11,6 @@
 
 namespace evaluation {
 
-namespace {
-
-
-// A remembered index beyond the list's last item leaves its selection alone.
-void select_remembered(ui::ComboBox& list, int32_t index) {
-    if (index >= -1 && index < static_cast<int64_t>(list.items().size())) list.select(index);
-}
-
-}  // namespace
-
 int32_t statement_employee_number(const std::string& item) {
     const auto open = item.find('(');
     const auto close = open == std::string::npos ? open : item.find(')', open + 1);
