@@ -23,19 +23,17 @@
 
 namespace {
 
-using gtk_testing::arm_watchdog;
 using gtk_testing::click_row;
 using gtk_testing::pump;
 using gtk_testing::row_texts;
+using gtk_testing::ShownMainWindow;
 using gtk_testing::widget;
 
 using Strings = std::vector<std::string>;
 
 constexpr int EDITING_PAGE = 2;
 
-// A mouse click on a button or a combo box takes the keyboard focus from the
-// grid; without that, the grid would load its current row again whenever the
-// window became active once more.
+// A mouse click on a button or a combo box also gives it the keyboard focus.
 void press(Gtk::Button& button) {
     button.grab_focus();
     button.clicked();
@@ -49,19 +47,11 @@ void choose(ui::Window& w, const std::string& combo, int item) {
 }
 
 TEST(EditingGtk, AddsASessionAndAnAbsenceThroughTheWidgets) {
-    arm_watchdog(60);
-    testing_support::TempDir dir;
-    store::create_with<store::TZAM>(store::FPRACOVNICI, {{"Černá Eva", 7, ""}});
-    store::create_with<store::TABSENCE>(store::FABSENCE, {});
-    ui::FixedClock clock({2015, 3, 10, 9, 0, 0, 0});
-    ui::gtk::GtkApplication gui;
-    gui.set_clock(&clock);
-    app::MainWindow window(gui);
-    ui::Window& f1 = window.form1();
-    ui::gtk::realize(f1);
-    ui::gtk::realize(window.form2());
-    window.show();
-    pump();
+    ShownMainWindow shown([] {
+        store::create_with<store::TZAM>(store::FPRACOVNICI, {{"Černá Eva", 7, ""}});
+        store::create_with<store::TABSENCE>(store::FABSENCE, {});
+    });
+    ui::Window& f1 = shown.f1();
     widget<Gtk::Notebook>(f1, "PageControl1").set_current_page(EDITING_PAGE);
     pump();
 
@@ -104,12 +94,6 @@ TEST(EditingGtk, AddsASessionAndAnAbsenceThroughTheWidgets) {
     click_row(grid, 10, 2);
     EXPECT_EQ(widget<Gtk::ComboBoxText>(f1, "deditabtyp").get_active_text().raw(), "Neplacená");
     EXPECT_TRUE(widget<Gtk::Button>(f1, "deditabbtnsmaz").is_sensitive());
-
-    auto& gui_app = dynamic_cast<ui::gtk::GtkApplication&>(window.context().app);
-    EXPECT_FALSE(gui_app.terminated());
-    f1.hide();
-    pump();
-    alarm(0);
 }
 
 }  // namespace

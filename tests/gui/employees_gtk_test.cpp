@@ -27,27 +27,19 @@
 
 namespace {
 
-using gtk_testing::arm_watchdog;
 using gtk_testing::column_texts;
 using gtk_testing::pump;
+using gtk_testing::ShownMainWindow;
 using gtk_testing::widget;
 
 using Strings = std::vector<std::string>;
 
 TEST(EmployeesGtk, SavesANewAndAnEditedEmployeeThroughTheWidgets) {
-    arm_watchdog(60);
-    testing_support::TempDir dir;
-    store::create_with<store::TZAM>(store::FPRACOVNICI,
-                                    {{"Zeman Petr", 2, "Sklad"}, {"Adam Eva", 1, ""}});
-    ui::FixedClock clock({2015, 3, 10, 9, 0, 0, 0});
-    ui::gtk::GtkApplication gui;
-    gui.set_clock(&clock);
-    app::MainWindow window(gui);
-    ui::Window& f1 = window.form1();
-    ui::gtk::realize(f1);
-    ui::gtk::realize(window.form2());
-    window.show();
-    pump();
+    ShownMainWindow shown([] {
+        store::create_with<store::TZAM>(store::FPRACOVNICI,
+                                        {{"Zeman Petr", 2, "Sklad"}, {"Adam Eva", 1, ""}});
+    });
+    ui::Window& f1 = shown.f1();
 
     auto& list = widget<Gtk::TreeView>(f1, "ListZam1");
     EXPECT_EQ(column_texts(list), (Strings{"Adam Eva", "Zeman Petr"}));
@@ -90,12 +82,6 @@ TEST(EmployeesGtk, SavesANewAndAnEditedEmployeeThroughTheWidgets) {
     pump();
     EXPECT_EQ(store::read_all<store::TZAM>(store::FPRACOVNICI)[2],
               (store::TZAM{"Zeman Petr", 2, "Expedice"}));
-
-    auto& gui_app = dynamic_cast<ui::gtk::GtkApplication&>(window.context().app);
-    EXPECT_FALSE(gui_app.terminated());
-    window.form1().hide();
-    pump();
-    alarm(0);
 }
 
 }  // namespace

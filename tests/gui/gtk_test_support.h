@@ -1,6 +1,7 @@
 #pragma once
 // Shared pieces of the tests that drive real GTK widgets under Xvfb.
 #include <glib.h>
+#include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <gtkmm/button.h>
 #include <gtkmm/filechooserdialog.h>
@@ -16,11 +17,16 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/main_window.h"
+#include "support/temp_dir.h"
+#include "ui/clock.h"
+#include "ui/gtk/gtk_application.h"
 #include "ui/gtk/realize.h"
 #include "ui/window.h"
 
@@ -266,6 +272,33 @@ struct ChooserAnswer {
               if (ticks++ % 10 == 0) chooser.set_filename(path);
               return false;
           }) {}
+};
+
+// The main window on GTK, shown, in a fresh working directory that `prepare`
+// may fill first.
+struct ShownMainWindow {
+    explicit ShownMainWindow(const std::function<void()>& prepare = {}) {
+        arm_watchdog(60);
+        if (prepare) prepare();
+        gui.set_clock(&clock);
+        window = std::make_unique<app::MainWindow>(gui);
+        ui::gtk::realize(f1());
+        ui::gtk::realize(window->form2());
+        window->show();
+        pump();
+    }
+    ~ShownMainWindow() {
+        EXPECT_FALSE(gui.terminated());
+        f1().hide();
+        pump();
+        alarm(0);
+    }
+    ui::Window& f1() { return window->form1(); }
+
+    testing_support::TempDir dir;
+    ui::FixedClock clock{{2015, 3, 10, 9, 0, 0, 0}};
+    ui::gtk::GtkApplication gui;
+    std::unique_ptr<app::MainWindow> window;
 };
 
 }  // namespace gtk_testing

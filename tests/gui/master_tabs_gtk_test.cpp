@@ -27,36 +27,15 @@
 
 namespace {
 
-using gtk_testing::arm_watchdog;
+using gtk_testing::click_row;
 using gtk_testing::pump;
 using gtk_testing::row_texts;
+using gtk_testing::ShownMainWindow;
 using gtk_testing::widget;
 using testing_support::bytes_of;
 using testing_support::read_bytes;
 
 using Strings = std::vector<std::string>;
-
-// A left-button press and release on the first cell of a tree view's row, as
-// the mouse gives them.
-void click_row(Gtk::TreeView& tree, int row) {
-    Gtk::TreeModel::Path path;
-    path.push_back(row);
-    Gdk::Rectangle cell;
-    tree.get_cell_area(path, *tree.get_column(0), cell);
-    for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
-        GdkEvent* event = gdk_event_new(type);
-        event->button.window = GDK_WINDOW(g_object_ref(tree.get_bin_window()->gobj()));
-        event->button.send_event = TRUE;
-        event->button.time = GDK_CURRENT_TIME;
-        event->button.x = cell.get_x() + 4;
-        event->button.y = cell.get_y() + cell.get_height() / 2.0;
-        event->button.button = 1;
-        event->button.device = gdk_device_get_core_pointer();
-        gtk_widget_event(GTK_WIDGET(tree.gobj()), event);
-        gdk_event_free(event);
-        pump(20);
-    }
-}
 
 // The window losing the focus to another one and getting it back, as X
 // reports it to the top-level window.
@@ -71,33 +50,6 @@ void refocus_window(Gtk::Window& top) {
         pump(20);
     }
 }
-
-// The main window on GTK, shown, in a fresh working directory that `prepare`
-// may fill first.
-struct ShownMainWindow {
-    explicit ShownMainWindow(const std::function<void()>& prepare = {}) {
-        arm_watchdog(60);
-        if (prepare) prepare();
-        gui.set_clock(&clock);
-        window = std::make_unique<app::MainWindow>(gui);
-        ui::gtk::realize(f1());
-        ui::gtk::realize(window->form2());
-        window->show();
-        pump();
-    }
-    ~ShownMainWindow() {
-        EXPECT_FALSE(gui.terminated());
-        f1().hide();
-        pump();
-        alarm(0);
-    }
-    ui::Window& f1() { return window->form1(); }
-
-    testing_support::TempDir dir;
-    ui::FixedClock clock{{2015, 3, 10, 9, 0, 0, 0}};
-    ui::gtk::GtkApplication gui;
-    std::unique_ptr<app::MainWindow> window;
-};
 
 TEST(MasterTabsGtk, AddsAHolidayAndChangesAWeekdaysNormThroughTheWidgets) {
     const std::vector<store::TSVATEK> holidays = {{1, 1, 0, "Nový rok"}, {24, 12, 0, "Štědrý den"}};
