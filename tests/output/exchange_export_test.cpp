@@ -43,16 +43,17 @@ std::map<std::string, std::vector<uint8_t>> data_files() {
 
 // Three employees: Černý (1) with session files of 2015 and 2016, Adámek (12)
 // with one of 2015, Bílá (5) with none. A session file of a number nobody has,
-// a file "se1r..." of another form, free slots in sessions and absences, and
-// an absence of a number nobody has.
+// a file "se1r..." of another form, free slots in sessions and absences (and
+// a session of day 0, which is left out like them), and an absence of a
+// number nobody has.
 struct ExchangeExport : ::testing::Test {
     ExchangeExport() {
         store::create_with<store::TZAM>(
             store::FPRACOVNICI,
             {{"Černý Jan", 1, "Dílna"}, {"Adámek Petr", 12, "Sklad; hala 2"}, {"Bílá Eva", 5, ""}});
         store::create_with<store::TSEANCE>(
-            "se1r2015", {session(2, 3, 360, 870), FREE, session(3, 3, 360, 0, 1), FREE,
-                         session(31, 12, 1320, 1439, 2)});
+            "se1r2015", {session(2, 3, 360, 870), FREE, session(3, 3, 360, 0, 1),
+                         session(0, 3, 480, 960), session(31, 12, 1320, 1439, 2)});
         store::create_with<store::TSEANCE>("se1r2016", {session(1, 1, 1, 480)});
         store::create_with<store::TSEANCE>("se12r2015", {session(5, 3, -5, 600)});
         store::create_with<store::TSEANCE>("se7r2015", {session(5, 3, 400, 600)});
@@ -148,6 +149,57 @@ TEST_F(ExchangeExport, OneEmployeesProgressIsNinetyThenHundred) {
     EXPECT_EQ(seen, (std::vector<int>{90, 100}));
     EXPECT_FALSE(bar().visible());
     EXPECT_TRUE(button().enabled());
+}
+
+// The table changes in the events before Adámek's session file: the walk
+// keeps the count it took at the start and reads each slot when its turn
+// comes, and the bar follows the count of the moment.
+TEST_F(ExchangeExport, TableChangedWhileEventsRun) {
+    const std::string adamek =
+        "zam;12;Adámek Petr;Sklad; hala 2\n"
+        "se;12;5;3;2015;-5;0;600;0\n";
+    const std::string cerny = "zam;1;Černý Jan;Dílna\n" + sessions_of_1();
+    struct Row {
+        std::string change;
+        std::string walked;
+        std::vector<int> bar;
+        int records;
+    };
+    const std::vector<Row> rows = {
+        // Two more: still three slots, the bar at 3 of 5.
+        {"two added", adamek + "zam;5;Bílá Eva;\n" + cerny, {23, 50, 50, 50}, 11},
+        // Adámek deleted: Černý moves to slot 2, and slot 3, now gone, puts
+        // the bar at 3 of 2.
+        {"first deleted", adamek + cerny, {23, 90, 90, 100}, 10},
+    };
+    for (const Row& r : rows) {
+        std::vector<store::TZAM>& table = f.window->state().ZAM;
+        const std::vector<store::TZAM> before = table;
+        std::vector<int> seen;
+        f.app.queue([&] {
+            if (r.change == "two added") {
+                table.push_back({"Dvořák Jiří", 30, ""});
+                table.push_back({"Egerová Iva", 31, ""});
+            } else {
+                table.erase(table.begin());
+            }
+            seen.push_back(bar().position());
+        });
+        for (int k = 0; k < 3; ++k) f.app.queue([&] { seen.push_back(bar().position()); });
+        export_to("export.tvq");
+
+        ASSERT_TRUE(f.app.errors.empty()) << f.app.errors.front();
+        EXPECT_EQ(read_text("export.tvq"), "# Export Kalvino - Tarvell \n" + r.walked +
+                                               "ab;1;6;3;2015;1\n"
+                                               "ab;99;9;3;2015;2\n"
+                                               "ab;12;10;3;2015;2\n"
+                                               "# Export - Konec \n")
+            << r.change;
+        EXPECT_EQ(seen, r.bar) << r.change;
+        EXPECT_EQ(f.app.messages.back(), "Hotovo. " + std::to_string(r.records) +
+                                             " záznamů uloženo do souboru export.tvq");
+        table = before;
+    }
 }
 
 TEST_F(ExchangeExport, CancelShowsExportCancelled) {
