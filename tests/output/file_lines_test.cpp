@@ -1,12 +1,12 @@
 // The line writers of the file outputs as plain functions: the fixed-width
 // cell of the statement text file, the CSV fields read back by a standard CSV
 // reader, and the exchange lines with the export's progress positions.
-#include <csv.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "csv_reader.h"
 #include "output/csv_lines.h"
 #include "output/exchange_export.h"
 #include "output/exchange_lines.h"
@@ -68,28 +68,6 @@ TEST(StatementTextLine, CellsAreTrimmedBeforeTheWordTable) {
               "00:20  |       ");
 }
 
-// Every record of a CSV text as libcsv reads it with ";" as the separator,
-// blanks kept as spreadsheets keep them.
-std::vector<std::vector<std::string>> read_csv(const std::string& text) {
-    struct Out {
-        std::vector<std::vector<std::string>> records{{}};
-    } out;
-    csv_parser p;
-    csv_init(&p, CSV_STRICT | CSV_STRICT_FINI);
-    csv_set_delim(&p, ';');
-    csv_set_space_func(&p, [](unsigned char) { return 0; });
-    auto field = [](void* s, std::size_t len, void* data) {
-        static_cast<Out*>(data)->records.back().emplace_back(static_cast<const char*>(s), len);
-    };
-    auto record = [](int, void* data) { static_cast<Out*>(data)->records.emplace_back(); };
-    EXPECT_EQ(csv_parse(&p, text.data(), text.size(), field, record, &out), text.size())
-        << csv_strerror(csv_error(&p));
-    EXPECT_EQ(csv_fini(&p, field, record, &out), 0);
-    csv_free(&p);
-    out.records.pop_back();
-    return out.records;
-}
-
 TEST(CsvLines, AStandardReaderGetsBackEveryCell) {
     const std::vector<std::string> cells = {"Pondělí", "",         "Svátek; \"velký\"", "\"",
                                             "a;b",     "  06:00 ", "řádek\r\ndruhý",    "x\"y"};
@@ -100,7 +78,7 @@ TEST(CsvLines, AStandardReaderGetsBackEveryCell) {
 
     const std::string title = "  Docházka pracovníka: Novák; Jan (7) ";
     const std::string text = output::csv_text_line(title) + "\n" + line + "\n";
-    const auto records = read_csv(text);
+    const auto records = output_test::read_csv(text);
     ASSERT_EQ(records.size(), 2u);
     // The last ";" of a line opens one more, empty, field.
     EXPECT_EQ(records[0], (std::vector<std::string>{title, ""}));
