@@ -139,12 +139,14 @@ TEST_F(ExchangeExport, OneEmployeesProgressIsNinetyThenHundred) {
     f.window->form1().find<ui::PageControl>("PageControl1").choose_page(1);
     f.window->form1().find<ui::PageControl>("PageControl1").choose_page(0);
     std::vector<int> seen;
-    auto note = [this, &seen] {
+    // The cursor is busy while the walk runs and normal again for the message.
+    auto note = [this, &seen](ui::Cursor cursor) {
         seen.push_back(bar().visible() ? bar().position() : -1);
         EXPECT_FALSE(button().enabled());
+        EXPECT_EQ(f.app.cursor(), cursor);
     };
-    f.app.queue(note);  // before his first session file
-    f.app.on_message_box = [&](const std::string&) { note(); };
+    f.app.queue([&] { note(ui::Cursor::Busy); });  // before his first session file
+    f.app.on_message_box = [&](const std::string&) { note(ui::Cursor::Normal); };
     export_to("export.tvq");
     EXPECT_EQ(seen, (std::vector<int>{90, 100}));
     EXPECT_FALSE(bar().visible());
@@ -204,6 +206,13 @@ TEST_F(ExchangeExport, TableChangedWhileEventsRun) {
 
 TEST_F(ExchangeExport, CancelShowsExportCancelled) {
     const int calls = f.app.process_calls;
+    // The message comes after the events, with the busy cursor and the button
+    // still disabled.
+    f.app.on_message_box = [&](const std::string&) {
+        EXPECT_EQ(f.app.process_calls, calls + 1);
+        EXPECT_EQ(f.app.cursor(), ui::Cursor::Busy);
+        EXPECT_FALSE(button().enabled());
+    };
     button().click();
     EXPECT_EQ(f.app.messages, (std::vector<std::string>{"Export zrušen"}));
     EXPECT_EQ(f.app.process_calls, calls + 1);

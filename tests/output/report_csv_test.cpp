@@ -40,12 +40,14 @@ struct ReportCsv : ::testing::Test {
         f.app.queue_at(3, [this] { f.start().click(); });
         f.months().choose(2);
     }
-    // Writes the CSV, noting the bar's position whenever events run.
+    // Writes the CSV, noting the bar's position whenever events run; the
+    // cursor is busy then.
     void write_csv(const std::string& path) {
         f.app.save_answers.push_back({true, path});
         for (int i = 0; i < 3; ++i) {
             f.app.queue([this] {
                 positions.push_back(f.progress().visible() ? f.progress().position() : -1);
+                EXPECT_EQ(f.app.cursor(), ui::Cursor::Busy);
             });
         }
         slept_before = f.app.slept_ms;
