@@ -1,6 +1,7 @@
 #include "import/exchange_reader.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "import/field_split.h"
 #include "store/text.h"
@@ -40,24 +41,51 @@ int64_t signed_of(std::string_view text) {
     store::text_to_int(text, v);
     return v;
 }
-
-// Fields kept in a narrower record field keep their low bits.
-int32_t signed32(std::string_view text) {
-    return static_cast<int32_t>(static_cast<uint32_t>(signed_of(text)));
+uint64_t unsigned_of(std::string_view text) {
+    uint64_t v = 0;
+    store::text_to_uint(text, v);
+    return v;
 }
+
+// The absence codes keep their low bits.
 uint16_t low16(std::string_view text) {
     return static_cast<uint16_t>(signed_of(text));
 }
-uint16_t unsigned16(std::string_view text) {
-    uint64_t v = 0;
-    store::text_to_uint(text, v);
-    return static_cast<uint16_t>(v);
+
+constexpr uint64_t MAX_U16 = std::numeric_limits<uint16_t>::max();
+
+// A personal number the 16-bit records cannot hold is refused, never stored cut.
+bool valid_oscis(int64_t v) {
+    return v > 0 && static_cast<uint64_t>(v) <= MAX_U16;
 }
 
-// Day, month and year as every dated kind checks them.
-bool valid_date(int64_t oscis, uint16_t day, uint16_t month, uint16_t year) {
-    return oscis > 0 && day != 0 && month != 0 && year > 2000;
+// Times must fit the record's signed 32-bit field; a line holding a wider one
+// is refused rather than stored cut.
+bool fits_i32(int64_t v) {
+    return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
 }
+
+// Personal number, day, month and year of the dated kinds, as read.
+struct Dated {
+    explicit Dated(const exchange::FieldValues<std::string_view>& f)
+        : oscis(signed_of(f[Field::OSCIS])),
+          day(unsigned_of(f[Field::DEN])),
+          month(unsigned_of(f[Field::MES])),
+          year(unsigned_of(f[Field::ROK])) {}
+
+    // The checks every dated kind applies. A number its record cannot hold
+    // makes the line erroneous, so nothing is filed under a cut number.
+    bool valid() const {
+        return valid_oscis(oscis) && day != 0 && day <= MAX_U16 && month != 0 && month <= MAX_U16 &&
+               year > 2000 && year <= MAX_U16;
+    }
+    // Session and pass lines name their file by month and year; a name that no
+    // search of the program finds again is refused.
+    bool names_a_file() const { return valid() && month <= 12 && year <= 9999; }
+
+    int64_t oscis;
+    uint64_t day, month, year;
+};
 
 std::string without_parentheses(std::string_view name) {
     std::string s(name);
@@ -83,8 +111,7 @@ bool ExchangeReader::read_employee(const Texts& f) {
     const int64_t oscis = signed_of(f[Field::OSCIS]);
     const std::string_view name = f[Field::JMENO];
     const std::string_view note = f[Field::ODD];
-    // A personal number the record cannot hold is refused, never stored cut.
-    if (oscis <= 0 || oscis > 0xFFFF) return true;
+    if (!valid_oscis(oscis)) return true;
     const bool taken = std::any_of(state_.ZAM.begin(), state_.ZAM.end(),
                                    [oscis](const store::TZAM& z) { return z.OSCIS == oscis; });
     if (taken || state_.POCZAM() >= store::MAXPRAC) return true;
@@ -101,42 +128,43 @@ bool ExchangeReader::read_employee(const Texts& f) {
 }
 
 bool ExchangeReader::read_session(const Texts& f) {
-    const int32_t oscis = signed32(f[Field::OSCIS]);
+    const Dated d(f);
+    const int64_t arrival = signed_of(f[Field::CASPR]);
+    const int64_t departure = signed_of(f[Field::CASOD]);
+    if (!d.names_a_file() || !fits_i32(arrival) || !fits_i32(departure)) return true;
     store::TSEANCE s;
-    s.DEN = unsigned16(f[Field::DEN]);
-    s.MES = unsigned16(f[Field::MES]);
-    const uint16_t year = unsigned16(f[Field::ROK]);
-    s.CASPR = signed32(f[Field::CASPR]);
+    s.DEN = static_cast<uint16_t>(d.day);
+    s.MES = static_cast<uint16_t>(d.month);
+    s.CASPR = static_cast<int32_t>(arrival);
     s.KODPR = low16(f[Field::KODPR]);
-    s.CASOD = signed32(f[Field::CASOD]);
+    s.CASOD = static_cast<int32_t>(departure);
     s.KODOD = low16(f[Field::KODOD]);
-    if (!valid_date(oscis, s.DEN, s.MES, year)) return true;
-    return !files_.sessions.store_exchange(oscis, year, s);
+    return !files_.sessions.store_exchange(d.oscis, static_cast<int>(d.year), s);
 }
 
 bool ExchangeReader::read_absence(const Texts& f) {
+    const Dated d(f);
+    // A day above 31 is stored; the readers of the absence file ignore it.
+    if (!d.valid()) return true;
     store::TABSENCE a;
-    a.OSCIS = signed32(f[Field::OSCIS]);
-    a.DEN = unsigned16(f[Field::DEN]);
-    a.MES = unsigned16(f[Field::MES]);
-    a.ROK = unsigned16(f[Field::ROK]);
+    a.OSCIS = static_cast<int32_t>(d.oscis);
+    a.DEN = static_cast<uint16_t>(d.day);
+    a.MES = static_cast<uint16_t>(d.month);
+    a.ROK = static_cast<uint16_t>(d.year);
     a.KOD = low16(f[Field::KOD]);
-    if (!valid_date(a.OSCIS, a.DEN, a.MES, a.ROK)) return true;
     return !files_.absences.store_exchange(a);
 }
 
 bool ExchangeReader::read_pass(const Texts& f) {
-    const int64_t oscis = signed_of(f[Field::OSCIS]);
+    const Dated d(f);
+    const int64_t time = signed_of(f[Field::CAS]);
+    if (!d.names_a_file() || !fits_i32(time)) return true;
     store::TPRUCHODY p;
-    p.DEN = unsigned16(f[Field::DEN]);
-    const uint16_t month = unsigned16(f[Field::MES]);
-    const uint16_t year = unsigned16(f[Field::ROK]);
-    p.CAS = signed32(f[Field::CAS]);
+    p.DEN = static_cast<uint16_t>(d.day);
+    p.OSCIS = static_cast<uint16_t>(d.oscis);
+    p.CAS = static_cast<int32_t>(time);
     p.KODKL = low16(f[Field::KODKL]);
-    // A personal number the record cannot hold is refused, never stored cut.
-    if (oscis > 0xFFFF || !valid_date(oscis, p.DEN, month, year)) return true;
-    p.OSCIS = static_cast<uint16_t>(oscis);
-    return !files_.passes.store_exchange(p, month, year);
+    return !files_.passes.store_exchange(p, static_cast<int>(d.month), static_cast<int>(d.year));
 }
 
 }  // namespace import

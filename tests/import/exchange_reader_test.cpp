@@ -92,6 +92,55 @@ TEST_F(ExchangeReader, LinesAndOutcomes) {
               bytes_of<TPRUCHODY>({{5, 7, 28800, 1}, {5, 7, 28800, 2}, {5, 99, 28830, 0}}));
 }
 
+// A number its record field cannot hold refuses the line, so nothing is filed
+// under its low bits; a session or pass month or year that would name a file no
+// search finds again does too. The codes alone keep their low 16 bits.
+TEST_F(ExchangeReader, NumbersBeyondTheirFieldsRefuseTheLine) {
+    struct Row {
+        std::string line;
+        bool erroneous;
+    };
+    const std::vector<Row> rows = {
+        {"se;65541;2;3;2015;480;1;960;0", true},       // personal number 5 + 2^16
+        {"se;4294967303;2;3;2015;480;1;960;0", true},  // 7 + 2^32
+        {"se;7;65538;3;2015;480;1;960;0", true},       // day 2 + 2^16
+        {"se;7;2;65539;2015;480;1;960;0", true},       // month 3 + 2^16
+        {"se;7;2;13;2015;480;1;960;0", true},
+        {"se;7;2;3;67551;480;1;960;0", true},  // year 2015 + 2^16
+        {"se;7;2;3;10000;480;1;960;0", true},
+        {"se;7;2;3;2015;4294967776;1;960;0", true},  // arrival 480 + 2^32
+        {"se;7;2;3;2015;480;1;2147483648;0", true},
+        {"se;7;2;3;2015;-2147483649;1;960;0", true},
+        {"se;65535;2;12;9999;-2147483648;65537;2147483647;-65534", false},
+        {"ab;65541;2;3;2015;1", true},
+        {"ab;4294967303;2;3;2015;1", true},
+        {"ab;7;65538;3;2015;1", true},
+        {"ab;7;2;65539;2015;1", true},
+        {"ab;7;2;3;67551;1", true},
+        {"ab;65535;40;13;10000;65538", false},  // an absence names no file
+        {"pr;4294967303;2;3;2015;100;0", true},
+        {"pr;7;65538;3;2015;100;0", true},
+        {"pr;7;2;65539;2015;100;0", true},
+        {"pr;7;2;13;2015;100;0", true},
+        {"pr;7;2;3;67551;100;0", true},
+        {"pr;7;2;3;10000;100;0", true},
+        {"pr;7;2;3;2015;4294967396;0", true},  // time 100 + 2^32
+        {"pr;7;2;3;2015;-2147483649;0", true},
+        {"pr;65535;2;12;9999;2147483647;65537", false},
+    };
+    for (const Row& r : rows) EXPECT_EQ(read(r.line), r.erroneous) << r.line;
+
+    EXPECT_EQ(
+        testing_support::directory_names(),
+        (std::vector<std::string>{"nepritomnosti", "pr12r9999", "pracovnici", "se65535r9999"}));
+    EXPECT_EQ(testing_support::read_bytes("se65535r9999"),
+              bytes_of<TSEANCE>({{2, 12, INT32_MIN, 1, INT32_MAX, 2}}));
+    EXPECT_EQ(testing_support::read_bytes(store::FABSENCE),
+              bytes_of<TABSENCE>({{1, 3, 2015, 7, 1}, {40, 13, 10000, 65535, 2}}));
+    EXPECT_EQ(testing_support::read_bytes("pr12r9999"),
+              bytes_of<TPRUCHODY>({{2, 65535, INT32_MAX, 1}}));
+}
+
 TEST_F(ExchangeReader, TheLastEmployeeSlotIsTheFiveHundredth) {
     state.ZAM.clear();
     for (int i = 1; i < store::MAXPRAC; ++i) state.ZAM.push_back({"Z", uint16_t(i), ""});
@@ -128,6 +177,10 @@ TEST(ExchangeRoundTrip, SecondReadRefusesEveryLine) {
         "zam;8;Svoboda Petr;",
         "ab;7;1;3;2015;1",
         "ab;8;4;3;2015;2",
+        // Every field at the edge of its width is taken, and refused the second time.
+        "zam;65535;Krajní Hodnota;",
+        "se;65535;31;12;9999;-2147483648;65535;2147483647;65535",
+        "ab;65535;31;12;9999;65535",
         "# Export - Konec ",
     };
     store::State state;
@@ -144,6 +197,8 @@ TEST(ExchangeRoundTrip, SecondReadRefusesEveryLine) {
     const auto sessions = testing_support::read_bytes("se7r2015");
     EXPECT_EQ(sessions, bytes_of<TSEANCE>({{2, 3, 480, 0, 960, 0}, {3, 3, 480, 1, 0, 0}}));
     EXPECT_EQ(testing_support::read_bytes("se7r2016"), bytes_of<TSEANCE>({{4, 1, 1, 0, 360, 2}}));
+    const auto edge_sessions = testing_support::read_bytes("se65535r9999");
+    EXPECT_EQ(edge_sessions, bytes_of<TSEANCE>({{31, 12, INT32_MIN, 65535, INT32_MAX, 65535}}));
 
     std::vector<bool> refused(lines.size(), true);
     refused.front() = refused.back() = false;
@@ -151,6 +206,7 @@ TEST(ExchangeRoundTrip, SecondReadRefusesEveryLine) {
     EXPECT_EQ(testing_support::read_bytes(store::FPRACOVNICI), employees);
     EXPECT_EQ(testing_support::read_bytes(store::FABSENCE), absences);
     EXPECT_EQ(testing_support::read_bytes("se7r2015"), sessions);
+    EXPECT_EQ(testing_support::read_bytes("se65535r9999"), edge_sessions);
 }
 
 }  // namespace

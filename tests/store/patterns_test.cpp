@@ -17,20 +17,13 @@ using store::IoError;
 using store::TABSENCE;
 using store::TSEANCE;
 using store::TZAM;
+using testing_support::directory_names;
 using testing_support::read_bytes;
 using testing_support::TempDir;
 using testing_support::write_bytes;
 
 using testing_support::bytes_of;
 using testing_support::FileSizeLimit;
-
-std::vector<std::string> directory_names() {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(".")) {
-        names.push_back(e.path().filename().string());
-    }
-    return names;
-}
 
 TEST(ReadAllOrEmpty, MissingOrEmptyFileHoldsNoRecords) {
     TempDir dir;

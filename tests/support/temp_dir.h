@@ -1,6 +1,7 @@
 #pragma once
 // A fresh temporary working directory for one test: the process changes into it
 // on construction and back (removing it) on destruction.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +34,16 @@ class TempDir {
     std::filesystem::path previous_;
     std::filesystem::path path_;
 };
+
+// The names in the working directory, sorted.
+inline std::vector<std::string> directory_names() {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(".")) {
+        names.push_back(e.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 inline std::vector<uint8_t> read_bytes(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
