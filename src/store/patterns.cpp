@@ -35,11 +35,26 @@ bool write_all(int fd, const std::vector<uint8_t>& bytes) {
     return true;
 }
 
-[[noreturn]] void fail_and_remove(const std::string& temp, int fd, const std::string& name) {
+[[noreturn]] void fail_closing(int fd, const std::string& name) {
     const int err = errno;
     if (fd >= 0) ::close(fd);
-    ::unlink(temp.c_str());
     throw IoError(IoError::message_for(err), name);
+}
+
+[[noreturn]] void fail_and_remove(const std::string& temp, int fd, const std::string& name) {
+    const int err = errno;
+    ::unlink(temp.c_str());
+    errno = err;
+    fail_closing(fd, name);
+}
+
+// Truncates the file and writes it anew: a failure midway leaves the records
+// written so far.
+void rewrite_in_place(const std::string& name, const std::vector<uint8_t>& bytes) {
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) fail_closing(-1, name);
+    if (!write_all(fd, bytes) || ::fsync(fd) != 0) fail_closing(fd, name);
+    if (::close(fd) != 0) fail_closing(-1, name);
 }
 
 }  // namespace
@@ -51,7 +66,9 @@ void replace_file_contents(const std::string& name, const std::vector<uint8_t>& 
     // The temporary file lies beside the target, so the rename stays on one file system.
     std::string temp = name + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0) throw IoError(IoError::message_for(errno), name);
+    // A folder that refuses new files may still let us write the file itself.
+    if (fd < 0 && (errno == EACCES || errno == EPERM)) return rewrite_in_place(name, bytes);
+    if (fd < 0) fail_closing(-1, name);
     if (::fchmod(fd, 0644) != 0) fail_and_remove(temp, fd, name);
     if (!write_all(fd, bytes)) fail_and_remove(temp, fd, name);
     if (::fsync(fd) != 0) fail_and_remove(temp, fd, name);

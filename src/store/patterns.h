@@ -27,7 +27,8 @@ std::vector<T> read_all_or_empty(const std::string& name);
 
 // Rewrite whole (master files): writes the records to a temporary file beside
 // the target and renames it over the target, so a failed rewrite leaves the
-// previous file whole. A target we may not write is refused ("Access denied").
+// previous file whole. Where the folder refuses the temporary file, the target
+// is rewritten in place. A target we may not write is refused ("Access denied").
 template <typename T>
 void rewrite_whole(const std::string& name, const std::vector<T>& records);
 

@@ -10,7 +10,8 @@
 
 namespace store {
 
-// Writes `bytes` to a temporary file beside `name` and renames it over `name`.
+// Writes `bytes` to a temporary file beside `name` and renames it over `name`;
+// in place where the folder refuses the temporary file.
 void replace_file_contents(const std::string& name, const std::vector<uint8_t>& bytes);
 
 template <typename T>
