@@ -196,7 +196,7 @@ void EmployeesTab::btnzamnovyClick() {
     Labeloscis.set_caption(std::to_string(n) + "/" + std::to_string(n));
     const uint16_t proposal = proposed_number(st_.ZAM);
     Editzamoscis.set_text(std::to_string(proposal));
-    st_.ZAM.push_back(store::TZAM{PLACEHOLDER_NAME, proposal, PLACEHOLDER_NOTE});
+    st_.ZAM.push_back(store::TZAM{PLACEHOLDER_NAME, proposal, PLACEHOLDER_NOTE, true});
     fill_list();
     Btnzamsmaz.set_enabled(false);
     zammazanien.set_enabled(false);

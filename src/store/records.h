@@ -13,6 +13,9 @@ struct TZAM {
     std::string JMENO;  // short string, capacity 30
     uint16_t OSCIS = 0;
     std::string ODD;  // short string, capacity 30
+    // In memory only, never in the file: the slot "Nový" added and not yet
+    // saved. Every rewrite leaves it out, whatever its name.
+    bool placeholder = false;
     static constexpr std::size_t size = 66;
     void encode(uint8_t* out) const;
     static TZAM decode(const uint8_t* in);

@@ -15,10 +15,11 @@ constexpr int MAXPRAC = 500;
 constexpr int MAXSVATKY = 100;
 
 // "Nový" on the employees tab adds a slot that exists in memory only, under
-// this name; every rewrite of the employee file leaves such slots out.
+// this name; every rewrite of the employee file leaves such slots out. The slot
+// is known by its mark, so an employee of the same name is stored like any other.
 inline const std::string PLACEHOLDER_NAME = "Nově zakládaný...";
 inline bool is_placeholder(const TZAM& z) {
-    return z.JMENO == PLACEHOLDER_NAME;
+    return z.placeholder;
 }
 
 struct StatementTotals {

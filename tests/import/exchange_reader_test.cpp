@@ -150,11 +150,13 @@ TEST_F(ExchangeReader, TheLastEmployeeSlotIsTheFiveHundredth) {
     EXPECT_EQ(store::read_all<TZAM>(store::FPRACOVNICI).size(), 500u);
 }
 
-TEST_F(ExchangeReader, PlaceholderSlotIsNotWritten) {
-    state.ZAM.push_back({store::PLACEHOLDER_NAME, 0, ""});
-    EXPECT_FALSE(read("zam;8;Svoboda Petr;"));
-    EXPECT_EQ(store::read_all<TZAM>(store::FPRACOVNICI),
-              (std::vector<TZAM>{{"Novák Jan", 7, "Dílna"}, {"Svoboda Petr", 8, ""}}));
+// Only the slot "Nový" marked is left out; an employee of its name is stored.
+TEST_F(ExchangeReader, OnlyTheMarkedPlaceholderIsLeftOut) {
+    state.ZAM.push_back({store::PLACEHOLDER_NAME, 8, "Nové", true});
+    EXPECT_FALSE(read("zam;9;" + store::PLACEHOLDER_NAME + ";Sklad"));
+    EXPECT_EQ(
+        store::read_all<TZAM>(store::FPRACOVNICI),
+        (std::vector<TZAM>{{"Novák Jan", 7, "Dílna"}, {store::PLACEHOLDER_NAME, 9, "Sklad"}}));
 }
 
 TEST_F(ExchangeReader, MissingAbsenceFileFails) {

@@ -155,7 +155,7 @@ TEST(EmployeesTab, NewPutsAPlaceholderWithTheProposalIntoTheEditor) {
     EXPECT_EQ(f.note_edit().text(), "");
     EXPECT_EQ(f.number_edit().text(), "10");
     EXPECT_EQ(f.list().items().back(), masterdata::PLACEHOLDER_NAME);
-    EXPECT_EQ(f.state.ZAM.back(), employee(masterdata::PLACEHOLDER_NAME, 10, "Nové"));
+    EXPECT_EQ(f.state.ZAM.back(), (store::TZAM{masterdata::PLACEHOLDER_NAME, 10, "Nové", true}));
     EXPECT_EQ(f.grid().row_count(), 3);  // the grid is not refilled
     EXPECT_EQ(f.stored().size(), 2u);    // nothing written
 }
@@ -314,16 +314,28 @@ TEST(EmployeesTab, PlaceholderClickedInTheListIsSavedWithItsProposal) {
     EXPECT_EQ(f.stored().back(), employee("Dušan", 6, "Nové"));
 }
 
-TEST(EmployeesTab, NewEmployeeNamedLikeThePlaceholderIsNotStored) {
+// The placeholder is the slot "Nový" made, not a name: an employee saved under
+// that name is stored, and a real placeholder beside him is still left out.
+TEST(EmployeesTab, EmployeeNamedLikeThePlaceholderIsStored) {
     EmployeesFixture f;
     f.open({employee("Adam", 3)});
     f.new_button().click();
     f.name_edit().type(masterdata::PLACEHOLDER_NAME);
     f.save_button().click();
     EXPECT_TRUE(f.app.messages.empty());
-    EXPECT_EQ(f.stored(), (std::vector<store::TZAM>{employee("Adam", 3)}));
-    EXPECT_EQ(f.list().items(), std::vector<std::string>{"Adam"});
+    EXPECT_EQ(f.stored(), (std::vector<store::TZAM>{employee("Adam", 3),
+                                                    employee(masterdata::PLACEHOLDER_NAME, 4)}));
     EXPECT_EQ(editor(f), REST);
+
+    f.new_button().click();  // a real placeholder in slot 3
+    f.click_employee(masterdata::PLACEHOLDER_NAME);
+    EXPECT_EQ(f.slot_label().caption(), "2/3");
+    f.note_edit().type("Sklad");
+    f.save_button().click();
+    EXPECT_EQ(f.stored(),
+              (std::vector<store::TZAM>{employee("Adam", 3),
+                                        employee(masterdata::PLACEHOLDER_NAME, 4, "Sklad")}));
+    EXPECT_EQ(f.list().items(), (std::vector<std::string>{"Adam", masterdata::PLACEHOLDER_NAME}));
 }
 
 TEST(EmployeesTab, ShowingTheTabAgainDropsThePlaceholderAndUnsavedEdits) {
