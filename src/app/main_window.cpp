@@ -32,36 +32,40 @@ void MainWindow::FormCreate() {
     using namespace store;
     app_.set_cursor(ui::Cursor::Busy);
 
+    // Each default is written whole through a temporary file, as the master
+    // rewrites are, so a start that fails (a full disk) leaves no cut file and
+    // the next start writes the missing ones again.
+
     // The sample employee goes to the file only; the employees tab loads it
     // when it is shown as the window opens.
     if (!exists(FPRACOVNICI)) {
-        create_with<TZAM>(FPRACOVNICI, {sample_employee()});
+        rewrite_whole<TZAM>(FPRACOVNICI, {sample_employee()});
     } else {
         load_employees(state_);
     }
 
     if (!exists(FSVATKY)) {
         state_.SVATEK = default_holidays();
-        create_with(FSVATKY, state_.SVATEK);
+        rewrite_holidays(state_);
     } else {
         load_holidays(state_);
     }
 
     if (!exists(FNORMA)) {
         state_.NORMA = default_norm();
-        create_with(FNORMA, std::vector<TNORMA>(state_.NORMA.begin(), state_.NORMA.end()));
+        rewrite_norm(state_);
     } else {
         load_norm(state_);
     }
 
-    if (!exists(FIMPORT)) create_with<TIMPORT>(FIMPORT, {});
+    if (!exists(FIMPORT)) rewrite_whole<TIMPORT>(FIMPORT, {});
 
     const ui::DateTime today = app_.clock().today();
     const std::string pass_file = pass_file_name(today.month, today.year);
-    if (!exists(pass_file)) create_with<TPRUCHODY>(pass_file, {});
+    if (!exists(pass_file)) rewrite_whole<TPRUCHODY>(pass_file, {});
 
     if (!exists(FABSENCE))
-        create_with<TABSENCE>(FABSENCE, {sample_absence(today.month, today.year)});
+        rewrite_whole<TABSENCE>(FABSENCE, {sample_absence(today.month, today.year)});
 
     form1_.find<ui::PageControl>("PageControl1").set_active(0);
     app_.set_cursor(ui::Cursor::Normal);

@@ -8,6 +8,7 @@
 #include "main_window_fixture.h"
 #include "store/files.h"
 #include "store/patterns.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -132,6 +133,53 @@ TEST(Startup, ShortNormFileFailsButTheWindowStillOpens) {
     EXPECT_TRUE(f.window->form1().shown());
     // The report tab shown first runs a statement with no employee to select.
     EXPECT_EQ(take_discarded(f.app), std::vector<std::string>{"no personal number in "});
+}
+
+// A start on a full disk writes no default file cut short: each is whole or
+// missing, the failure reaches the error dialog, and the next start writes the
+// missing ones with their defaults.
+TEST(Startup, FullDiskLeavesNoCutFileAndTheNextStartWritesTheDefaults) {
+    const std::vector<std::string> all = {"pracovnici", "svatky",   "norma",
+                                          "import",     "pr3r2015", "nepritomnosti"};
+    struct Case {
+        const char* what;
+        rlim_t limit;
+        std::vector<std::string> missing;
+        std::string failing;
+    };
+    const std::vector<Case> cases = {
+        {"the sample employee does not fit", 40, all, "pracovnici"},
+        {"the holidays do not fit", 1000, all, "svatky"},
+        {"the sample absence does not fit", 10, {"nepritomnosti"}, "nepritomnosti"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MainWindowFixture f;
+        f.open();
+        f.window.reset();
+        std::map<std::string, std::vector<uint8_t>> defaults;
+        for (const std::string& name : all) defaults[name] = read_bytes(name);
+        for (const std::string& name : c.missing) fs::remove(name);
+
+        {
+            testing_support::FileSizeLimit disk_full(c.limit);
+            f.window = std::make_unique<app::MainWindow>(f.app, &f.printer);
+        }
+        EXPECT_EQ(f.app.errors, std::vector<std::string>{"Disk full: " + c.failing});
+        EXPECT_FALSE(fs::exists(c.failing));
+        for (const std::string& name : testing_support::directory_names()) {
+            ASSERT_TRUE(defaults.count(name)) << name;
+            EXPECT_EQ(read_bytes(name), defaults[name]) << name;
+        }
+
+        f.window.reset();
+        f.open();
+        EXPECT_EQ(f.app.errors.size(), 1u);
+        for (const std::string& name : all) EXPECT_EQ(read_bytes(name), defaults[name]) << name;
+        EXPECT_EQ(testing_support::directory_names().size(), all.size());
+        EXPECT_EQ(f.window->form1().find<ui::StringGrid>("zamgrid1").cell(1, 1),
+                  "Pokusný Uživatel");
+    }
 }
 
 TEST(Startup, NewMonthCreatesOnlyItsPassFile) {
