@@ -1,7 +1,4 @@
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -12,6 +9,7 @@
 #include "store/patterns.h"
 #include "store/records.h"
 #include "support/file_size_limit.h"
+#include "support/no_permission_override.h"
 #include "support/record_bytes.h"
 #include "support/temp_dir.h"
 
@@ -190,43 +188,16 @@ TEST(RewriteWhole, TargetThatCannotBeReplacedFailsAndStaysAsItWas) {
     EXPECT_THROW(store::rewrite_whole("missing/svatky", table), IoError);
 }
 
-// Runs `body` in a child process that permission bits bind (as nobody when the
-// tests run as root) and returns the message of the IoError it raised, empty
-// when it raised none. Sets `skipped` when privileges cannot be dropped here.
-std::string run_bound_by_permissions(const std::function<void()>& body, bool& skipped) {
-    int out[2];
-    if (::pipe(out) != 0) return "no pipe";
-    const pid_t pid = ::fork();
-    if (pid < 0) return "no fork";
-    if (pid == 0) {
-        ::close(out[0]);
-        if (::geteuid() == 0 &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(77);
-        std::string message;
-        try {
-            body();
-        } catch (const IoError& e) {
-            message = e.what();
-        }
-        if (::write(out[1], message.data(), message.size()) < 0) ::_exit(2);
-        ::_exit(0);
-    }
-    ::close(out[1]);
-    std::string message;
-    char buf[256];
-    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) message.append(buf, std::size_t(n));
-    ::close(out[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    skipped = skipped || (WIFEXITED(status) && WEXITSTATUS(status) == 77);
-    return message;
-}
-
 // A folder that is read-only but whose files are writable: the temporary file
 // cannot be made beside the target, so the target is rewritten in place.
 TEST(RewriteWhole, ReadOnlyFolderRewritesAWritableFileInPlace) {
     TempDir dir;
+    // Writable again on the way out, so the folder can be removed.
+    struct Writable {
+        ~Writable() { std::filesystem::permissions(".", std::filesystem::perms(0755)); }
+    } writable_again;
+    testing_support::NoPermissionOverride no_override;
+    ASSERT_TRUE(no_override.active());
     store::create_with<TZAM>("pracovnici", {{"Old", 1, ""}, {"Older", 2, ""}});
     store::create_with<store::TSVATEK>("svatky", {{1, 1, 0, "Nový rok"}});
     std::filesystem::permissions("pracovnici", std::filesystem::perms(0666));
@@ -235,22 +206,20 @@ TEST(RewriteWhole, ReadOnlyFolderRewritesAWritableFileInPlace) {
     const auto svatky = read_bytes("svatky");
     const std::vector<TZAM> table = {{"Nový", 3, "Sklad"}};
 
-    bool skipped = false;
-    const std::string rewrite =
-        run_bound_by_permissions([&] { store::rewrite_whole("pracovnici", table); }, skipped);
-    const std::string read_only = run_bound_by_permissions(
-        [] { store::rewrite_whole<store::TSVATEK>("svatky", {}); }, skipped);
-    const std::string missing =
-        run_bound_by_permissions([] { store::rewrite_whole<store::TNORMA>("norma", {}); }, skipped);
-    std::filesystem::permissions(".", std::filesystem::perms(0755));
-    if (skipped) GTEST_SKIP() << "cannot run as a user bound by permission bits";
-
-    EXPECT_EQ(rewrite, "");
+    EXPECT_NO_THROW(store::rewrite_whole("pracovnici", table));
     EXPECT_EQ(read_bytes("pracovnici"), bytes_of(table));
     // A file we may not write, and a new file, stay refused.
-    EXPECT_EQ(read_only, "Access denied");
+    auto refusal = [](const std::function<void()>& rewrite) {
+        try {
+            rewrite();
+        } catch (const IoError& e) {
+            return std::string(e.what());
+        }
+        return std::string("no failure");
+    };
+    EXPECT_EQ(refusal([] { store::rewrite_whole<store::TSVATEK>("svatky", {}); }), "Access denied");
     EXPECT_EQ(read_bytes("svatky"), svatky);
-    EXPECT_EQ(missing, "Access denied");
+    EXPECT_EQ(refusal([] { store::rewrite_whole<store::TNORMA>("norma", {}); }), "Access denied");
     EXPECT_EQ(directory_names(), (std::vector<std::string>{"pracovnici", "svatky"}));
 }
 

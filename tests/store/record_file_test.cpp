@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include "store/patterns.h"
 #include "store/record_file.h"
 #include "store/records.h"
+#include "support/no_permission_override.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -146,32 +145,8 @@ TEST(RecordFile, EveryFailureRaisesTheRunTimeMessageAndTheFileName) {
     }
 }
 
-// Takes from the process, for one scope, the capabilities that let root pass
-// over permission bits, so that a file without write permission is refused
-// with a real error also when the tests run as root.
-class NoPermissionOverride {
-  public:
-    NoPermissionOverride() {
-        if (syscall(SYS_capget, &header_, old_) != 0) return;
-        __user_cap_data_struct lowered[2] = {old_[0], old_[1]};
-        lowered[0].effective &= ~(CAP_TO_MASK(CAP_DAC_OVERRIDE) | CAP_TO_MASK(CAP_DAC_READ_SEARCH));
-        active_ = syscall(SYS_capset, &header_, lowered) == 0;
-    }
-    ~NoPermissionOverride() {
-        if (active_) syscall(SYS_capset, &header_, old_);
-    }
-    NoPermissionOverride(const NoPermissionOverride&) = delete;
-    NoPermissionOverride& operator=(const NoPermissionOverride&) = delete;
-    bool active() const { return active_; }
-
-  private:
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct old_[2]{};
-    bool active_ = false;
-};
-
 TEST(RecordFile, FileWithoutWritePermissionIsDeniedAtOpenAlsoForReading) {
-    NoPermissionOverride no_override;
+    testing_support::NoPermissionOverride no_override;
     ASSERT_TRUE(no_override.active());
     TempDir dir;
     write_bytes("ro", encoded({kA}));
