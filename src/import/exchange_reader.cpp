@@ -59,10 +59,23 @@ bool valid_oscis(int64_t v) {
     return v > 0 && static_cast<uint64_t>(v) <= MAX_U16;
 }
 
+// Whether the text is a sign and digits only: a decimal integer, however long.
+bool integer_text(std::string_view text) {
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // Times must fit the record's signed 32-bit field; a line holding a wider one
-// is refused rather than stored cut.
-bool fits_i32(int64_t v) {
-    return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
+// is refused rather than stored cut. A number too wide even for 64 bits reads
+// as no number elsewhere, but here it is no less too wide.
+bool time_of(std::string_view text, int32_t& time) {
+    int64_t v = 0;
+    if (!store::text_to_int(text, v) && integer_text(text)) return false;
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+        return false;
+    time = static_cast<int32_t>(v);
+    return true;
 }
 
 // Personal number, day, month and year of the dated kinds, as read.
@@ -129,15 +142,13 @@ bool ExchangeReader::read_employee(const Texts& f) {
 
 bool ExchangeReader::read_session(const Texts& f) {
     const Dated d(f);
-    const int64_t arrival = signed_of(f[Field::CASPR]);
-    const int64_t departure = signed_of(f[Field::CASOD]);
-    if (!d.names_a_file() || !fits_i32(arrival) || !fits_i32(departure)) return true;
     store::TSEANCE s;
+    if (!d.names_a_file() || !time_of(f[Field::CASPR], s.CASPR) ||
+        !time_of(f[Field::CASOD], s.CASOD))
+        return true;
     s.DEN = static_cast<uint16_t>(d.day);
     s.MES = static_cast<uint16_t>(d.month);
-    s.CASPR = static_cast<int32_t>(arrival);
     s.KODPR = low16(f[Field::KODPR]);
-    s.CASOD = static_cast<int32_t>(departure);
     s.KODOD = low16(f[Field::KODOD]);
     return !files_.sessions.store_exchange(d.oscis, static_cast<int>(d.year), s);
 }
@@ -157,12 +168,10 @@ bool ExchangeReader::read_absence(const Texts& f) {
 
 bool ExchangeReader::read_pass(const Texts& f) {
     const Dated d(f);
-    const int64_t time = signed_of(f[Field::CAS]);
-    if (!d.names_a_file() || !fits_i32(time)) return true;
     store::TPRUCHODY p;
+    if (!d.names_a_file() || !time_of(f[Field::CAS], p.CAS)) return true;
     p.DEN = static_cast<uint16_t>(d.day);
     p.OSCIS = static_cast<uint16_t>(d.oscis);
-    p.CAS = static_cast<int32_t>(time);
     p.KODKL = low16(f[Field::KODKL]);
     return !files_.passes.store_exchange(p, static_cast<int>(d.month), static_cast<int>(d.year));
 }

@@ -111,6 +111,7 @@ TEST_F(ExchangeReader, NumbersBeyondTheirFieldsRefuseTheLine) {
         {"se;7;2;3;2015;4294967776;1;960;0", true},  // arrival 480 + 2^32
         {"se;7;2;3;2015;480;1;2147483648;0", true},
         {"se;7;2;3;2015;-2147483649;1;960;0", true},
+        {"se;7;2;3;2015;480;1;99999999999999999999;0", true},  // beyond 64 bits too
         {"se;65535;2;12;9999;-2147483648;65537;2147483647;-65534", false},
         {"ab;65541;2;3;2015;1", true},
         {"ab;4294967303;2;3;2015;1", true},
@@ -118,6 +119,7 @@ TEST_F(ExchangeReader, NumbersBeyondTheirFieldsRefuseTheLine) {
         {"ab;7;2;65539;2015;1", true},
         {"ab;7;2;3;67551;1", true},
         {"ab;65535;40;13;10000;65538", false},  // an absence names no file
+        {"pr;65541;2;3;2015;100;0", true},
         {"pr;4294967303;2;3;2015;100;0", true},
         {"pr;7;65538;3;2015;100;0", true},
         {"pr;7;2;65539;2015;100;0", true},
@@ -126,7 +128,9 @@ TEST_F(ExchangeReader, NumbersBeyondTheirFieldsRefuseTheLine) {
         {"pr;7;2;3;10000;100;0", true},
         {"pr;7;2;3;2015;4294967396;0", true},  // time 100 + 2^32
         {"pr;7;2;3;2015;-2147483649;0", true},
+        {"pr;7;2;3;2015;-99999999999999999999;0", true},
         {"pr;65535;2;12;9999;2147483647;65537", false},
+        {"pr;65535;3;12;9999;8h;0", false},  // no number at all reads as 0
     };
     for (const Row& r : rows) EXPECT_EQ(read(r.line), r.erroneous) << r.line;
 
@@ -138,7 +142,7 @@ TEST_F(ExchangeReader, NumbersBeyondTheirFieldsRefuseTheLine) {
     EXPECT_EQ(testing_support::read_bytes(store::FABSENCE),
               bytes_of<TABSENCE>({{1, 3, 2015, 7, 1}, {40, 13, 10000, 65535, 2}}));
     EXPECT_EQ(testing_support::read_bytes("pr12r9999"),
-              bytes_of<TPRUCHODY>({{2, 65535, INT32_MAX, 1}}));
+              bytes_of<TPRUCHODY>({{2, 65535, INT32_MAX, 1}, {3, 65535, 0, 0}}));
 }
 
 TEST_F(ExchangeReader, TheLastEmployeeSlotIsTheFiveHundredth) {
