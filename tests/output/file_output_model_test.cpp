@@ -283,7 +283,7 @@ struct DataDirectory {
             const int oscis = free[static_cast<std::size_t>(e)];
             state.ZAM.push_back({name(rnd), static_cast<uint16_t>(oscis), name(rnd)});
         }
-        if (rnd.below(3) == 0) state.ZAM.push_back({store::PLACEHOLDER_NAME, 0, "Nové"});
+        if (rnd.below(3) == 0) state.ZAM.push_back({store::PLACEHOLDER_NAME, 0, "Nové", true});
         for (int n = rnd.below(12); n > 0; --n) {
             const std::string number = std::to_string(rnd.pick(numbers));
             static const std::vector<std::string> years = {"2015", "2016", "2001", "2000",
@@ -425,7 +425,8 @@ Stored stored_from(const store::State& state, const std::string& data_dir) {
                                        static_cast<uint16_t>(get_u16(b, at + 8)),
                                        static_cast<int32_t>(get_i32(b, at + 12)),
                                        static_cast<uint16_t>(get_u16(b, at + 16))};
-                if (r.DEN == 0 || r.MES == 0) continue;
+                // A month beyond 12 would name no month of the year.
+                if (r.DEN == 0 || r.MES == 0 || r.MES > 12) continue;
                 auto& out = s.sessions[name];
                 if (std::find(out.begin(), out.end(), r) == out.end()) out.push_back(r);
             }
@@ -437,7 +438,8 @@ Stored stored_from(const store::State& state, const std::string& data_dir) {
                                 static_cast<uint16_t>(get_u16(file, at + 4)),
                                 static_cast<int32_t>(get_i32(file, at + 8)),
                                 static_cast<uint16_t>(get_u16(file, at + 12))};
-        if (a.OSCIS <= 0 || a.DEN == 0 || a.MES == 0 || a.ROK <= 2000) continue;
+        // A personal number beyond 16 bits names no employee.
+        if (a.OSCIS <= 0 || a.OSCIS > 65535 || a.DEN == 0 || a.MES == 0 || a.ROK <= 2000) continue;
         const bool seen = std::any_of(s.absences.begin(), s.absences.end(), [&](const auto& b) {
             return b.OSCIS == a.OSCIS && b.DEN == a.DEN && b.MES == a.MES && b.ROK == a.ROK;
         });
