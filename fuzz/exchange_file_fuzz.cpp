@@ -1,13 +1,15 @@
 // A whole exchange file read line by line into a scratch directory that holds
 // two employees and an empty absence file, as the import run reads it. After
-// the file: the employee table and its file agree, and every record the reader
-// stored is whole and passes the reader's own checks.
+// the file: the employee table and its file agree, every pass and session file
+// the reader wrote is one the program's searches find, and every record the
+// reader stored is whole and passes the reader's own checks.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fuzz_support.h"
 #include "import/exchange_reader.h"
@@ -28,15 +30,22 @@ using store::TZAM;
 void check_employees(const store::State& state) {
     fuzz::check(state.ZAM.size() <= store::MAXPRAC, "more than 500 employees");
     std::set<uint16_t> numbers;
-    std::vector<TZAM> kept;
     for (const TZAM& z : state.ZAM) {
         fuzz::check(z.OSCIS > 0, "an employee with personal number 0");
         fuzz::check(numbers.insert(z.OSCIS).second,
                     "personal number " + std::to_string(z.OSCIS) + " twice");
-        if (!store::is_placeholder(z)) kept.push_back(z);
     }
-    fuzz::check(store::read_all<TZAM>(store::FPRACOVNICI) == kept,
+    // No slot here is the placeholder of "Nový", so the file holds every one,
+    // whatever its name.
+    fuzz::check(store::read_all<TZAM>(store::FPRACOVNICI) == state.ZAM,
                 "the employee file differs from the table");
+}
+
+// A pass or session file that the program's searches do not find is data the
+// program never reads again.
+void check_found(const std::string& name, const std::vector<std::string>& found) {
+    fuzz::check(std::find(found.begin(), found.end(), name) != found.end(),
+                "the reader wrote " + name + ", which no search finds");
 }
 
 void check_passes(const std::string& name) {
@@ -61,12 +70,16 @@ void check_absences() {
 // Every file in the directory is one the reader may write, of whole records.
 void check_files() {
     fuzz::check_whole_records();
+    const std::vector<std::string> pass_files = store::search_pass_files();
+    const std::vector<std::string> session_files = store::search_session_files();
     for (const auto& entry : std::filesystem::directory_iterator(".")) {
         const std::string name = entry.path().filename().string();
         if (name == store::FPRACOVNICI || name == store::FABSENCE) continue;
         if (fuzz::numbered_name(name, "pr")) {
+            check_found(name, pass_files);
             check_passes(name);
         } else if (fuzz::numbered_name(name, "se")) {
+            check_found(name, session_files);
             check_sessions(name);
         } else {
             fuzz::fail("the reader wrote " + name);
