@@ -67,6 +67,23 @@ const SaveCase SAVE_CASES[] = {
          f.button("deditabbtnsmaz").click();
      },
      {FREE, PETR_5TH}},
+    // Two records of one employee and day, written by other means: the grid
+    // shows the later, the save and the delete act on the first only.
+    {"TwoRecordsOfOneDaySaveOverTheFirst",
+     {absence(9, 3, 2015, 12, 1), absence(9, 3, 2015, 12, 1)},
+     [](auto& f) {
+         f.click("09.03.2015");
+         f.combo("deditabtyp").choose(1);
+         f.button("deditabbtnuloz").click();
+     },
+     {absence(9, 3, 2015, 12, 2), absence(9, 3, 2015, 12, 1)}},
+    {"TwoRecordsOfOneDayDeleteTheFirst",
+     {absence(9, 3, 2015, 12, 1), absence(9, 3, 2015, 12, 2)},
+     [](auto& f) {
+         f.click("09.03.2015");
+         f.button("deditabbtnsmaz").click();
+     },
+     {FREE, absence(9, 3, 2015, 12, 2)}},
     {"DeleteOfAnAbsenceNoLongerStoredChangesNothing",
      {absence(9, 3, 2015, 12, 1)},
      [](auto& f) {

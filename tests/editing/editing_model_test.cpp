@@ -710,9 +710,12 @@ struct EditingWalk : EditingFixture {
     }
     void click_row() {
         const int r = random_row();
-        if (r >= 1 && r <= data_rows() && uniform(rng, 0, 3) == 0) {
+        if (r <= data_rows() && uniform(rng, 0, 3) == 0) {
+            // The title row made current too: the focus entering there
+            // changes nothing.
             grid().set_current(uniform(rng, 1, 6), r);
             grid().enter();
+            model.current = r;
             model.click(r);
         } else {
             grid().click_cell(r, uniform(rng, 0, 6));
@@ -733,8 +736,15 @@ struct EditingWalk : EditingFixture {
         model.choose(c, item);
     }
     // The user picks both times, each hour and minute item in turn; often
-    // 00:00, sometimes to 00:00.
+    // 00:00, sometimes to 00:00, now and then both 00:00.
     void pick_times() {
+        if (uniform(rng, 0, 5) == 0) {
+            for (int c : {PRHOD, PRMIN, ODHOD, ODMIN}) {
+                combo(COMBOS[static_cast<std::size_t>(c)]).choose(0);
+                model.choose(c, 0);
+            }
+            return;
+        }
         const int ah = uniform(rng, 0, 1) == 0 ? 0 : uniform(rng, 0, 23);
         const int am = ah == 0 && uniform(rng, 0, 1) == 0 ? 0 : uniform(rng, 0, 11);
         const int dh =
@@ -761,7 +771,7 @@ struct EditingWalk : EditingFixture {
 
     // What an import or another tab may do to the files between two steps.
     void change_files_behind() {
-        switch (uniform(rng, 0, 4)) {
+        switch (uniform(rng, 0, 5)) {
             case 0:
             case 1: {
                 if (model.employees.empty()) return;
@@ -805,6 +815,15 @@ struct EditingWalk : EditingFixture {
                     model.absences = MFile<MAbsence>{};
                 }
                 break;
+            case 5: {
+                // The shown employee's session file of the year is deleted.
+                if (model.zam < 0) return;
+                const std::string name = Model::session_file(model.oscis(), model.year());
+                if (model.broken.count(name)) return;
+                fs::remove(name);
+                model.sessions[name].reset();
+                break;
+            }
         }
     }
 

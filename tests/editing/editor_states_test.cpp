@@ -122,6 +122,12 @@ const StateCase STATE_CASES[] = {
      REST},
     // The title row is no day.
     {"TitleRowClicked", [](auto& f) { f.grid().click_cell(0, 3); }, SESSION_LOADED},
+    {"FocusEnteringOnTheTitleRow",
+     [](auto& f) {
+         f.grid().set_current(1, 0);
+         f.grid().enter();
+     },
+     SESSION_LOADED},
     {"FocusEnteringWithNoCurrentRow",
      [](auto& f) {
          rebuild(f);

@@ -184,6 +184,20 @@ const SaveCase SAVE_CASES[] = {
          f.add_session("01.04.2015", "06:00", "14:00");
      },
      {rec(1, 4, 360, 0, 840, 0), ON_10TH}},
+    // A session of that day in another month, or of another day with the
+    // same times, is no match.
+    {"SaveLeavesOtherDaysAndMonths",
+     false,
+     false,
+     {rec(2, 2, 360, 0, 840, 0), rec(3, 3, 360, 0, 840, 0), ON_2ND},
+     [](auto& f) { change_row(f, "02.03.2015", 0, "06:00", "15:00"); },
+     {rec(2, 2, 360, 0, 840, 0), rec(3, 3, 360, 0, 840, 0), rec(2, 3, 360, 0, 900, 0)}},
+    {"DeleteLeavesOtherDaysAndMonths",
+     false,
+     false,
+     {rec(2, 2, 360, 0, 840, 0), rec(3, 3, 360, 0, 840, 0), ON_2ND},
+     [](auto& f) { delete_row(f, "02.03.2015", 0); },
+     {rec(2, 2, 360, 0, 840, 0), rec(3, 3, 360, 0, 840, 0), FREE}},
     // The file changed behind the loaded row: the save adds, the delete
     // finds nothing.
     {"SaveOfASessionNoLongerStoredAddsIt",
@@ -289,6 +303,22 @@ TEST_P(LoadAndSave, SavesWhatWasSelected) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoadAndSave, testing::ValuesIn(LOAD_CASES),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// The file went away behind the loaded row (the employee was deleted on
+// another tab): nothing is written, nothing is reported, the grid is rebuilt.
+TEST(SessionEditor, DeleteWithTheFileGoneCreatesNothing) {
+    EditingFixture f;
+    EditingFixture::store_sessions(12, 2015, {ON_2ND});
+    f.tab->TabSheet3Show();
+    f.click("02.03.2015");
+    std::filesystem::remove(FILE_12);
+    f.button("deditbtnsmaz").click();
+    EXPECT_FALSE(std::filesystem::exists(FILE_12));
+    EXPECT_TRUE(f.app.errors.empty());
+    EXPECT_EQ(f.rows_of("02.03.2015"),
+              (std::vector<Row>{{"Pondělí", "02.03.2015", "", "", "", "", ""}}));
+    EXPECT_FALSE(f.button("deditbtnsmaz").enabled());
+}
 
 TEST(SessionEditor, ZeroSessionIsListedAndClicksAsAnEmptyDay) {
     EditingFixture f;

@@ -93,6 +93,7 @@ TEST(FreeSlotInsert, ReplacesElseReusesTheFirstFreeSlotElseAppends) {
     const TSEANCE used{5, 3, 480, 0, 960, 0};
     const TSEANCE free_slot{};
     const TSEANCE time_only{0, 0, 300, 0, 0, 0};  // day and month 0, but a time: not free
+    const TSEANCE departure_only{0, 0, 0, 0, 300, 0};
     const TSEANCE target{9, 3, 420, 0, 900, 0};
     const TSEANCE fresh{10, 3, 600, 1, 700, 2};
     auto replace_day9 = [](TSEANCE& r) {
@@ -113,6 +114,7 @@ TEST(FreeSlotInsert, ReplacesElseReusesTheFirstFreeSlotElseAppends) {
         {"the record the edit replaces", {used, free_slot, target}, 2, {used, free_slot, replaced}},
         {"first of two free slots", {used, free_slot, free_slot}, 1, {used, fresh, free_slot}},
         {"a time keeps a slot in use", {time_only, used}, 2, {time_only, used, fresh}},
+        {"a departure too", {departure_only}, 1, {departure_only, fresh}},
         {"no free slot", {used}, 1, {used, fresh}},
         {"empty file", {}, 0, {fresh}},
     };
