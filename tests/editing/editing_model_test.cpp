@@ -26,6 +26,8 @@ namespace {
 
 using editing_test::EditingFixture;
 using editing_test::Row;
+using testing_support::put16;
+using testing_support::put32;
 using testing_support::read_bytes;
 using testing_support::write_bytes;
 using Bytes = std::vector<uint8_t>;
@@ -63,16 +65,6 @@ struct MFile {
         tail.clear();
     }
 };
-
-void put16(Bytes& b, unsigned v) {
-    b.push_back(static_cast<uint8_t>(v & 0xFF));
-    b.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
-}
-
-void put32(Bytes& b, int32_t v) {
-    const auto u = static_cast<uint32_t>(v);
-    for (int k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>((u >> (8 * k)) & 0xFF));
-}
 
 // Day and month at 0 and 2, arrival at 4, its code at 8, departure at 12, its
 // code at 16, pads after each code: 20 bytes.

@@ -20,6 +20,8 @@
 
 namespace {
 
+using testing_support::put16;
+using testing_support::put32;
 using testing_support::read_bytes;
 using testing_support::write_bytes;
 using Bytes = std::vector<uint8_t>;
@@ -52,16 +54,6 @@ std::string first_chars(const std::string& t, std::size_t count) {
         if (chars++ == count) break;
     }
     return t.substr(0, i);
-}
-
-void put16(Bytes& b, unsigned v) {
-    b.push_back(static_cast<uint8_t>(v & 0xFF));
-    b.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
-}
-
-void put32(Bytes& b, int32_t v) {
-    const auto u = static_cast<uint32_t>(v);
-    for (int k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>((u >> (8 * k)) & 0xFF));
 }
 
 // ---- Holidays ------------------------------------------------------------

@@ -13,4 +13,16 @@ std::vector<uint8_t> bytes_of(const std::vector<T>& records) {
     return out;
 }
 
+// Little-endian numbers appended to bytes written by hand, as a record file
+// holds them, apart from the records' own encoders.
+inline void put16(std::vector<uint8_t>& b, unsigned v) {
+    b.push_back(static_cast<uint8_t>(v & 0xFF));
+    b.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
+}
+
+inline void put32(std::vector<uint8_t>& b, int32_t v) {
+    const auto u = static_cast<uint32_t>(v);
+    for (int k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>((u >> (8 * k)) & 0xFF));
+}
+
 }  // namespace testing_support
