@@ -967,7 +967,7 @@ TEST(EditingModel, RandomUserStepsKeepFilesGridAndEditorsAsTheModelSays) {
                 0,  1,  2,  3,  4, 5, 6,  7,  8,  9,  9,  10, 10, 11, 12, 13, 14, 15, 16, 17,
                 18, 19, 20, 21, 4, 5, 14, 15, 11, 12, 16, 17, 22, 22, 22, 22, 22, 22, 23, 23};
             const int op = pick_one(w.rng, OPS);
-            w.step_log += " " + std::to_string(op);
+            w.step_log.append(" ").append(std::to_string(op));
             w.step(op);
             if (!testing::Test::HasFatalFailure()) w.compare();
         }

@@ -119,7 +119,7 @@ TEST_F(ImportRun, EdgeRuns) {
          "Načteno 0 záznamů. Všech 0 úspěšně přidáno.",
          {t, "nenalezen", "nenalezen", 0}},
         {"first line blank",
-         "\n" + log_line(7, 2, 8, 0) + "\n",
+         std::string("\n").append(log_line(7, 2, 8, 0)).append("\n"),
          false,
          "Nalezeno 1 chybných záznamů! Korektních bylo 1.",
          {t, "", "2015-03-02 08:00:00", 1}},
@@ -160,7 +160,8 @@ TEST_F(ImportRun, EdgeRuns) {
 }
 
 TEST_F(ImportRun, EchoAndUnknownEmployeeLines) {
-    run("a.dat", join({log_line(7, 2, 8, 0), " " + log_line(99, 2, 8, 0) + " ", ""}));
+    run("a.dat", join({log_line(7, 2, 8, 0),
+                       std::string(" ").append(log_line(99, 2, 8, 0)).append(" "), ""}));
     EXPECT_EQ(memo(),
               (std::vector<std::string>{
                   "Importovaná data:", " ", log_line(7, 2, 8, 0), log_line(99, 2, 8, 0),

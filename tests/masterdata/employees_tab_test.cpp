@@ -101,7 +101,8 @@ TEST(EmployeesTab, ShowLoadsSortsAndFillsListAndGrid) {
 TEST(EmployeesTab, FiveHundredStoredDisablesNewWithMessage) {
     EmployeesFixture f;
     std::vector<store::TZAM> many;
-    for (uint16_t i = 1; i <= 500; ++i) many.push_back(employee("P" + std::to_string(i), i));
+    for (uint16_t i = 1; i <= 500; ++i)
+        many.push_back(employee(std::string("P").append(std::to_string(i)), i));
     f.open(many);
     EXPECT_FALSE(f.new_button().enabled());
     EXPECT_EQ(f.app.messages, std::vector<std::string>{masterdata::MSG_LIMIT});

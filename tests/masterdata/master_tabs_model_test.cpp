@@ -129,7 +129,7 @@ bool walk(Walk& w, int ops, int steps, Act act) {
     w.compare();
     for (int step = 0; step < steps && !testing::Test::HasFatalFailure(); ++step) {
         const int op = std::uniform_int_distribution<int>(0, ops - 1)(w.rng);
-        w.step_log += " " + std::to_string(op);
+        w.step_log.append(" ").append(std::to_string(op));
         act(op);
         if (!testing::Test::HasFatalFailure()) w.compare();
     }

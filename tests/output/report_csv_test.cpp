@@ -128,7 +128,8 @@ TEST_F(ReportCsv, GridGrownDuringThePausesKeepsTheFirstCount) {
         f.grid().set_row_count(6);
         for (int r = 1; r < 6; ++r) {
             for (int c = 0; c < f.grid().col_count(); ++c) {
-                f.grid().set_cell(c, r, "n" + std::to_string(r) + std::to_string(c));
+                f.grid().set_cell(
+                    c, r, std::string("n").append(std::to_string(r)).append(std::to_string(c)));
             }
         }
     });

@@ -21,7 +21,7 @@ using testing_support::write_bytes;
 std::vector<TZAM> employees(int count) {
     std::vector<TZAM> v;
     for (int i = 1; i <= count; ++i)
-        v.push_back({"Z" + std::to_string(i), static_cast<uint16_t>(i), ""});
+        v.push_back({std::string("Z").append(std::to_string(i)), static_cast<uint16_t>(i), ""});
     return v;
 }
 
