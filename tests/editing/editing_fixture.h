@@ -15,8 +15,8 @@
 #include "store/patterns.h"
 #include "store/state.h"
 #include "support/discards.h"
+#include "support/forms_fixture.h"
 #include "support/record_bytes.h"
-#include "support/temp_dir.h"
 #include "ui/clock.h"
 #include "ui/headless_application.h"
 #include "ui/window.h"
@@ -25,24 +25,13 @@ namespace editing_test {
 
 using Row = std::vector<std::string>;
 
-struct EditingFixture {
-    explicit EditingFixture(ui::DateTime now = {2015, 3, 10, 9, 30, 0, 0}) : clock(now) {
-        app.set_clock(&clock);
-        forms::build_unit1(form1);
-        forms::build_unit2(form2);
+struct EditingFixture : testing_support::FormsFixture {
+    explicit EditingFixture(ui::DateTime now = {2015, 3, 10, 9, 30, 0, 0}) : FormsFixture(now) {
         state.NORMA = eval_test::default_week();
         state.ZAM = {{"Nováková Jana", 12, ""}, {"Dvořák Petr", 3, ""}};
         state.VYBRANYZAM = state.VYBRANYMES = state.VYBRANYROK = -1;
         store::create_with<store::TABSENCE>(store::FABSENCE, {});
         tab = std::make_unique<editing::EditingTab>(ctx);
-    }
-    ~EditingFixture() { testing_support::expect_no_discards(app); }
-    EditingFixture(const EditingFixture&) = delete;
-    EditingFixture& operator=(const EditingFixture&) = delete;
-
-    template <typename T>
-    T& get(const std::string& name) {
-        return form1.find<T>(name);
     }
     ui::ComboBox& employees() { return get<ui::ComboBox>("deditzam"); }
     ui::ComboBox& months() { return get<ui::ComboBox>("deditmes"); }
@@ -104,13 +93,6 @@ struct EditingFixture {
         store::create_with<store::TSEANCE>(store::session_file_name(oscis, year), s);
     }
 
-    testing_support::TempDir dir;
-    ui::FixedClock clock;
-    ui::HeadlessApplication app;
-    ui::Window form1{app, "Form1"};
-    ui::Window form2{app, "Form2"};
-    store::State state;
-    forms::Context ctx{app, form1, form2, state};
     std::unique_ptr<editing::EditingTab> tab;
 };
 

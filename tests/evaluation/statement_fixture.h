@@ -16,31 +16,20 @@
 #include "store/patterns.h"
 #include "store/state.h"
 #include "support/discards.h"
-#include "support/temp_dir.h"
+#include "support/forms_fixture.h"
 #include "ui/clock.h"
 #include "ui/headless_application.h"
 #include "ui/window.h"
 
 namespace eval_test {
 
-struct StatementFixture {
-    explicit StatementFixture(ui::DateTime now = {2015, 4, 10, 9, 30, 0, 0}) : clock(now) {
-        app.set_clock(&clock);
-        forms::build_unit1(form1);
-        forms::build_unit2(form2);
+struct StatementFixture : testing_support::FormsFixture {
+    explicit StatementFixture(ui::DateTime now = {2015, 4, 10, 9, 30, 0, 0}) : FormsFixture(now) {
         state.NORMA = default_week();
         state.ZAM = {{"Nováková Jana", 12, ""}, {"Dvořák Petr", 3, ""}};
         state.VYBRANYZAM = state.VYBRANYMES = state.VYBRANYROK = -1;
         store::create_with<store::TABSENCE>(store::FABSENCE, {});
         tab = std::make_unique<evaluation::StatementTab>(ctx);
-    }
-    ~StatementFixture() { testing_support::expect_no_discards(app); }
-    StatementFixture(const StatementFixture&) = delete;
-    StatementFixture& operator=(const StatementFixture&) = delete;
-
-    template <typename T>
-    T& get(const std::string& name) {
-        return form1.find<T>(name);
     }
     ui::ComboBox& employees() { return get<ui::ComboBox>("prohlboxzam"); }
     ui::ComboBox& months() { return get<ui::ComboBox>("prohlboxmes"); }
@@ -68,13 +57,6 @@ struct StatementFixture {
         store::create_with<store::TSEANCE>(store::session_file_name(oscis, year), s);
     }
 
-    testing_support::TempDir dir;
-    ui::FixedClock clock;
-    ui::HeadlessApplication app;
-    ui::Window form1{app, "Form1"};
-    ui::Window form2{app, "Form2"};
-    store::State state;
-    forms::Context ctx{app, form1, form2, state};
     std::unique_ptr<evaluation::StatementTab> tab;
 };
 

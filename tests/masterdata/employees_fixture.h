@@ -13,19 +13,15 @@
 #include "store/patterns.h"
 #include "store/records.h"
 #include "store/state.h"
-#include "support/temp_dir.h"
+#include "support/forms_fixture.h"
 #include "ui/clock.h"
 #include "ui/headless_application.h"
 #include "ui/window.h"
 
 namespace testing_support {
 
-struct EmployeesFixture {
-    EmployeesFixture() {
-        app.set_clock(&clock);
-        forms::build_unit1(form1);
-        forms::build_unit2(form2);
-    }
+struct EmployeesFixture : testing_support::FormsFixture {
+    EmployeesFixture() : FormsFixture({2015, 3, 10, 9, 30, 0, 0}) {}
 
     // Writes "pracovnici" with these records (file order) and opens the tab as
     // the window does: the employees tab becomes the visible page.
@@ -34,11 +30,6 @@ struct EmployeesFixture {
         tab = std::make_unique<masterdata::EmployeesTab>(ctx);
         form1.find<ui::PageControl>("PageControl1").set_active(0);
         form1.show();
-    }
-
-    template <typename T>
-    T& get(const std::string& name) {
-        return form1.find<T>(name);
     }
     ui::ListBox& list() { return get<ui::ListBox>("ListZam1"); }
     ui::StringGrid& grid() { return get<ui::StringGrid>("zamgrid1"); }
@@ -68,13 +59,6 @@ struct EmployeesFixture {
 
     std::vector<store::TZAM> stored() { return store::read_all<store::TZAM>(store::FPRACOVNICI); }
 
-    TempDir dir;
-    ui::FixedClock clock{ui::DateTime{2015, 3, 10, 9, 30, 0, 0}};
-    ui::HeadlessApplication app;
-    ui::Window form1{app, "Form1"};
-    ui::Window form2{app, "Form2"};
-    store::State state;
-    forms::Context ctx{app, form1, form2, state};
     std::unique_ptr<masterdata::EmployeesTab> tab;
 };
 

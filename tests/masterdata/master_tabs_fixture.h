@@ -15,7 +15,7 @@
 #include "store/patterns.h"
 #include "store/records.h"
 #include "store/state.h"
-#include "support/temp_dir.h"
+#include "support/forms_fixture.h"
 #include "ui/clock.h"
 #include "ui/headless_application.h"
 #include "ui/window.h"
@@ -25,11 +25,8 @@ namespace testing_support {
 constexpr int NORM_PAGE = 3;      // TabSheet4
 constexpr int HOLIDAYS_PAGE = 6;  // TabSheet7
 
-struct MasterTabsFixture {
-    MasterTabsFixture() {
-        app.set_clock(&clock);
-        forms::build_unit1(form1);
-        forms::build_unit2(form2);
+struct MasterTabsFixture : testing_support::FormsFixture {
+    MasterTabsFixture() : FormsFixture({2015, 3, 10, 9, 30, 0, 0}) {
         holidays = std::make_unique<masterdata::HolidaysTab>(ctx);
         norm = std::make_unique<masterdata::NormTab>(ctx);
         form1.show();  // the first page, not wired here, is the visible one
@@ -46,18 +43,6 @@ struct MasterTabsFixture {
         show_page(HOLIDAYS_PAGE);
     }
 
-    template <typename T>
-    T& get(const std::string& name) {
-        return form1.find<T>(name);
-    }
-
-    TempDir dir;
-    ui::FixedClock clock{ui::DateTime{2015, 3, 10, 9, 30, 0, 0}};
-    ui::HeadlessApplication app;
-    ui::Window form1{app, "Form1"};
-    ui::Window form2{app, "Form2"};
-    store::State state;
-    forms::Context ctx{app, form1, form2, state};
     std::unique_ptr<masterdata::HolidaysTab> holidays;
     std::unique_ptr<masterdata::NormTab> norm;
 };

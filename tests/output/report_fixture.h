@@ -20,7 +20,7 @@
 #include "store/patterns.h"
 #include "store/state.h"
 #include "support/discards.h"
-#include "support/temp_dir.h"
+#include "support/forms_fixture.h"
 #include "ui/clock.h"
 #include "ui/headless_application.h"
 #include "ui/print/recording_printer.h"
@@ -37,11 +37,8 @@ inline std::array<store::TNORMA, 7> office_week() {
     return week;
 }
 
-struct ReportFixture {
-    explicit ReportFixture(int employees = 0) : clock({2015, 4, 10, 9, 30, 0, 0}) {
-        app.set_clock(&clock);
-        forms::build_unit1(form1);
-        forms::build_unit2(form2);
+struct ReportFixture : testing_support::FormsFixture {
+    explicit ReportFixture(int employees = 0) : FormsFixture({2015, 4, 10, 9, 30, 0, 0}) {
         state.NORMA = office_week();
         for (int i = 1; i <= employees; ++i) {
             state.ZAM.push_back({"Zaměstnanec " + std::to_string(i), static_cast<uint16_t>(i), ""});
@@ -53,14 +50,6 @@ struct ReportFixture {
         print = std::make_unique<output::PrintWindow>(ctx, printer);
         statement_files = std::make_unique<output::StatementFiles>(ctx);
         report_csv = std::make_unique<output::ReportCsv>(ctx);
-    }
-    ~ReportFixture() { testing_support::expect_no_discards(app); }
-    ReportFixture(const ReportFixture&) = delete;
-    ReportFixture& operator=(const ReportFixture&) = delete;
-
-    template <typename T>
-    T& get(const std::string& name) {
-        return form1.find<T>(name);
     }
     ui::ComboBox& months() { return get<ui::ComboBox>("sestboxmes"); }
     ui::ComboBox& years() { return get<ui::ComboBox>("sestboxrok"); }
@@ -93,13 +82,6 @@ struct ReportFixture {
     }
     int data_rows() { return grid().row_count() - 1; }
 
-    testing_support::TempDir dir;
-    ui::FixedClock clock;
-    ui::HeadlessApplication app;
-    ui::Window form1{app, "Form1"};
-    ui::Window form2{app, "Form2"};
-    store::State state;
-    forms::Context ctx{app, form1, form2, state};
     ui::print::RecordingPrinter printer{{"Kancelář", "PDF"}, "Kancelář"};
     std::unique_ptr<evaluation::StatementTab> statement;
     std::unique_ptr<output::ReportTab> report;
