@@ -44,6 +44,9 @@ class ScratchConfig {
             (std::filesystem::temp_directory_path() / "kalvino-config-XXXXXX").string();
         if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
         path_ = tmpl;
+        // GTK's own folder is there, as after its first run: a chooser that
+        // has to make it loses a path, which the leak check would report.
+        std::filesystem::create_directory(path_ / "gtk-2.0");
         setenv("XDG_CONFIG_HOME", tmpl.c_str(), 1);
         setenv("XDG_DATA_HOME", tmpl.c_str(), 1);
     }

@@ -7,11 +7,18 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "forms/unit1.h"
+#include "gtk_test_support.h"
+#include "lsan_suppressions.h"
 #include "support/temp_dir.h"
 
 // Last: Xlib defines macros (None, Status) that clash with other headers.
@@ -59,11 +66,24 @@ void send_delete_window(unsigned long id) {
     XCloseDisplay(d);
 }
 
+// The environment that gives the program this test program's leak check
+// settings: the suppressions in a file beside the chooser settings.
+std::vector<std::pair<std::string, std::string>> leak_check_environment() {
+    const fs::path file = gtk_testing::scratch_config.path() / "lsan.supp";
+    std::ofstream(file) << gtk_testing::LEAK_SUPPRESSIONS;
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    return {
+        {"LSAN_OPTIONS", "suppressions=" + file.string()},
+        {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":" + gtk_testing::LEAK_CHECK_OPTIONS}};
+}
+
 TEST(Program, StartsInAnEmptyDirectoryAndClosesCleanly) {
     testing_support::TempDir dir;
+    const auto environment = leak_check_environment();
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+        for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
         execl(KALVINO_BINARY, KALVINO_BINARY, static_cast<char*>(nullptr));
         _exit(127);
     }
