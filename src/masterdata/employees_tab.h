@@ -13,44 +13,14 @@ namespace masterdata {
 
 // Messages of the tab, exactly as the user sees them.
 inline const std::string MSG_LIMIT = "Již nelze přidávat další zaměstnance.";
-inline const std::string MSG_NUMBER_RANGE = "Osobní číslo musí být číslo v intervalu 1..65530!!";
-inline const std::string MSG_NUMBER_EXISTS =
-    "Nelze! Pracovník s tímto osobním číslem již existuje.";
-inline const std::string MSG_NAME_EMPTY = "Nelze! Pracovník memá vyplněné příjmení a jméno.";
 inline const std::string MSG_DELETE_WARNING =
     "Smazáním zaměstnance program nevratně smaže i jeho záznamy docházky!";
 inline const std::string MSG_LAST_EMPLOYEE = "V programu musí zůstat alespoň jeden pracovník";
 inline const std::string PLACEHOLDER_NOTE = "Nové";
 inline const std::string NO_SLOT = "...";
 
-constexpr uint64_t MAX_OSCIS = 65530;
-
-// The table's name order: an exchange sort on the names' bytes, where a name
-// that begins another is the smaller. Equal names end up exactly where this
-// loop puts them.
-void sort_by_name(std::vector<store::TZAM>& zam);
-
-// 1 + the highest personal number, wrapping in 16 bits; 1 for an empty table.
-uint16_t proposed_number(const std::vector<store::TZAM>& zam);
-
 // The slot shown in the editor's slot label ("3/12" -> 3); 0 when it holds none.
 int editor_slot(const std::string& caption);
-
-// What the editor holds when "Uložit" is pressed.
-struct EmployeeInput {
-    std::string name;
-    std::string number;
-    std::string note;
-    bool new_employee = false;  // the number edit is enabled
-};
-
-// The save checks in their order. `refusal` is the first failing check's
-// message, empty when the save may go on; `record` is then what the slot gets.
-struct SaveCheck {
-    std::string refusal;
-    store::TZAM record;
-};
-SaveCheck check_save(const std::vector<store::TZAM>& zam, const EmployeeInput& in);
 
 class EmployeesTab {
   public:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "masterdata/employee_delete.h"
+#include "masterdata/employee_rules.h"
 #include "masterdata/employees_fixture.h"
 #include "masterdata/employees_tab.h"
 

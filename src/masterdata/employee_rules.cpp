@@ -1,0 +1,63 @@
+#include "masterdata/employee_rules.h"
+
+#include <utility>
+
+#include "masterdata/employee_delete.h"
+#include "store/text.h"
+
+namespace masterdata {
+
+void sort_by_name(std::vector<store::TZAM>& zam) {
+    // std::string compares bytes as unsigned char, and a prefix is smaller.
+    for (std::size_t i = 0; i + 1 < zam.size(); ++i)
+        for (std::size_t j = i + 1; j < zam.size(); ++j)
+            if (zam[i].JMENO > zam[j].JMENO) std::swap(zam[i], zam[j]);
+}
+
+uint16_t proposed_number(const std::vector<store::TZAM>& zam) {
+    uint16_t highest = 0;
+    for (const store::TZAM& z : zam)
+        if (z.OSCIS > highest) highest = z.OSCIS;
+    return static_cast<uint16_t>(highest + 1);
+}
+
+namespace {
+
+bool number_taken(const std::vector<store::TZAM>& zam, uint64_t number) {
+    for (const store::TZAM& z : zam)
+        if (!is_placeholder(z) && z.OSCIS == number) return true;
+    return false;
+}
+
+std::string without_brackets(std::string name) {
+    for (char& c : name)
+        if (c == '(' || c == ')') c = 'I';
+    return name;
+}
+
+}  // namespace
+
+SaveCheck check_save(const std::vector<store::TZAM>& zam, const EmployeeInput& in) {
+    SaveCheck out;
+    uint64_t number = 0;
+    if (!store::text_to_uint(in.number, number) || number < 1 || number > MAX_OSCIS) {
+        out.refusal = MSG_NUMBER_RANGE;
+        return out;
+    }
+    // An existing employee keeps his number, so only a new one is checked.
+    if (in.new_employee && number_taken(zam, number)) {
+        out.refusal = MSG_NUMBER_EXISTS;
+        return out;
+    }
+    const std::string name = store::trim(in.name);
+    if (name.empty()) {
+        out.refusal = MSG_NAME_EMPTY;
+        return out;
+    }
+    out.record.JMENO = store::cut_bytes(without_brackets(name), 30);
+    out.record.OSCIS = static_cast<uint16_t>(number);
+    out.record.ODD = store::cut_bytes(in.note, 30);
+    return out;
+}
+
+}  // namespace masterdata
