@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "store/exchange_sort.h"
 #include "store/text.h"
 
 namespace evaluation {
@@ -227,11 +228,8 @@ AbsenceMap absence_map(const std::vector<store::TABSENCE>& absences, int32_t osc
 }
 
 void sort_by_arrival(std::vector<store::TSEANCE>& se) {
-    for (std::size_t i = 0; i + 1 < se.size(); ++i) {
-        for (std::size_t j = i + 1; j < se.size(); ++j) {
-            if (se[i].CASPR > se[j].CASPR) std::swap(se[i], se[j]);
-        }
-    }
+    store::exchange_sort(
+        se, [](const store::TSEANCE& a, const store::TSEANCE& b) { return a.CASPR > b.CASPR; });
 }
 
 StoredDay stored_day(const std::vector<store::TSVATEK>& svatek, const AbsenceMap& abszammes,

@@ -87,8 +87,8 @@ struct Input {
 AbsenceMap absence_map(const std::vector<store::TABSENCE>& absences, int32_t oscis, uint16_t mes,
                        uint16_t rok);
 
-// Orders a day's sessions by arrival with the exchange sort the statement has
-// always used (its order of equal arrivals is part of the result).
+// Orders a day's sessions by arrival (store::exchange_sort: its order of
+// equal arrivals is part of the result).
 void sort_by_arrival(std::vector<store::TSEANCE>& sessions);
 
 // The day's record by precedence: the last matching holiday of the table

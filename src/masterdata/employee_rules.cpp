@@ -1,17 +1,15 @@
 #include "masterdata/employee_rules.h"
 
-#include <utility>
-
 #include "masterdata/employee_delete.h"
+#include "store/exchange_sort.h"
 #include "store/text.h"
 
 namespace masterdata {
 
 void sort_by_name(std::vector<store::TZAM>& zam) {
     // std::string compares bytes as unsigned char, and a prefix is smaller.
-    for (std::size_t i = 0; i + 1 < zam.size(); ++i)
-        for (std::size_t j = i + 1; j < zam.size(); ++j)
-            if (zam[i].JMENO > zam[j].JMENO) std::swap(zam[i], zam[j]);
+    store::exchange_sort(
+        zam, [](const store::TZAM& a, const store::TZAM& b) { return a.JMENO > b.JMENO; });
 }
 
 uint16_t proposed_number(const std::vector<store::TZAM>& zam) {

@@ -18,9 +18,9 @@ inline const std::string MSG_NAME_EMPTY = "Nelze! Pracovník memá vyplněné p�
 
 constexpr uint64_t MAX_OSCIS = 65530;
 
-// The table's name order: an exchange sort on the names' bytes, where a name
-// that begins another is the smaller. Equal names end up exactly where this
-// loop puts them.
+// The table's name order on the names' bytes, where a name that begins
+// another is the smaller (store::exchange_sort: where equal names end up is
+// part of the order).
 void sort_by_name(std::vector<store::TZAM>& zam);
 
 // 1 + the highest personal number, wrapping in 16 bits; 1 for an empty table.
