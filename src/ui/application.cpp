@@ -2,13 +2,15 @@
 
 #include <exception>
 
-#include "store/io_error.h"
+#include "ui/file_error.h"
 
 namespace ui {
 
 std::string failure_text(const std::exception& e) {
-    if (auto* io = dynamic_cast<const store::IoError*>(&e)) {
-        if (!io->file().empty()) return std::string(io->what()) + ": " + io->file();
+    if (auto* file_error = dynamic_cast<const FileError*>(&e)) {
+        if (!file_error->file().empty()) {
+            return std::string(file_error->what()) + ": " + file_error->file();
+        }
     }
     return e.what();
 }

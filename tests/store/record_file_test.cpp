@@ -11,6 +11,7 @@
 #include "store/records.h"
 #include "support/no_permission_override.h"
 #include "support/temp_dir.h"
+#include "ui/application.h"
 
 namespace {
 
@@ -141,6 +142,8 @@ TEST(RecordFile, EveryFailureRaisesTheRunTimeMessageAndTheFileName) {
         } catch (const IoError& e) {
             EXPECT_STREQ(e.what(), c.message);
             EXPECT_EQ(e.file(), c.file);
+            // The error dialog names the file after the message.
+            EXPECT_EQ(ui::failure_text(e), std::string(c.message) + ": " + c.file);
         }
     }
 }
