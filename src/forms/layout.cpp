@@ -89,7 +89,7 @@ ui::ProgressBar& add_progress_bar(ui::Window& w, ui::Container* parent, const st
 }
 
 ui::StringGrid& add_grid(ui::Window& w, ui::Container* parent, const std::string& name, Bounds b,
-                         const GridSpec& shape) {
+                         const GridShape& shape) {
     auto& g = w.add<ui::StringGrid>(parent, name);
     g.set_bounds(b.left, b.top, b.width, b.height);
     g.set_col_count(shape.cols);

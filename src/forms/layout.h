@@ -57,7 +57,7 @@ ui::Image& add_image(ui::Window& w, ui::Container* parent, const std::string& na
 ui::ProgressBar& add_progress_bar(ui::Window& w, ui::Container* parent, const std::string& name,
                                   Bounds b);
 
-struct GridSpec {
+struct GridShape {
     int cols = 5;
     int rows = 1;  // title row included
     int fixed_rows = 1;
@@ -71,7 +71,7 @@ struct GridSpec {
 };
 
 ui::StringGrid& add_grid(ui::Window& w, ui::Container* parent, const std::string& name, Bounds b,
-                         const GridSpec& shape);
+                         const GridShape& shape);
 
 // Two-digit numbers from `first` to `last`: "00", "01" ...
 std::vector<std::string> two_digit_items(int first, int last);

@@ -62,7 +62,7 @@ void build_absence_editor(ui::Window& f, ui::TabSheet& sheet) {
 
 void build_day_grid(ui::Window& f, ui::TabSheet& sheet) {
     auto& box = add_group_box(f, &sheet, "GroupBox16", "Výběr dne k editaci", {8, 180, 872, 328});
-    GridSpec shape;
+    GridShape shape;
     shape.cols = 7;
     shape.rows = 1;
     shape.titles = {"Den",         "Datum",       "Kód příchodu", "Čas příchodu",

@@ -41,7 +41,7 @@ void build_editor(ui::Window& f, ui::TabSheet& sheet) {
 
 void build_overview(ui::Window& f, ui::TabSheet& sheet) {
     auto& box = add_group_box(f, &sheet, "GroupBox2", "Info přehled", {256, 224, 624, 280});
-    GridSpec shape;
+    GridShape shape;
     shape.cols = 5;
     shape.rows = 2;
     shape.titles = {"", "Jméno", "Os.číslo", "Poznámka", "Pořadové č."};

@@ -36,7 +36,7 @@ void build_year_note(ui::Window& f, ui::TabSheet& sheet) {
 void build_holiday_grid(ui::Window& f, ui::TabSheet& sheet) {
     auto& box =
         add_group_box(f, &sheet, "GroupBox3", "Tabulka svátků - přehled", {8, 156, 872, 349});
-    GridSpec shape;
+    GridShape shape;
     shape.cols = 5;
     shape.rows = 2;
     shape.titles = {"", "Den", "Měsíc", "Rok", "Jméno svátku"};

@@ -69,7 +69,7 @@ void build_memo(ui::Window& f, ui::TabSheet& sheet) {
 void build_history(ui::Window& f, ui::TabSheet& sheet) {
     auto& box =
         add_group_box(f, &sheet, "GroupBox7", "Historie importů z terminálů", {8, 250, 872, 257});
-    GridSpec shape;
+    GridShape shape;
     shape.cols = 5;
     shape.rows = 2;  // an empty history shows the title row and one empty row
     shape.titles = {"Pořadí", "Datum spuštění importu", "První čipnutí v importu",

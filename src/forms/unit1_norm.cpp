@@ -75,7 +75,7 @@ void build_help(ui::Window& f, ui::TabSheet& sheet) {
 void build_overview(ui::Window& f, ui::TabSheet& sheet) {
     auto& box = add_group_box(f, &sheet, "GroupBox6", "Přehled parametrů pracovní doby",
                               {8, 272, 872, 236});
-    GridSpec shape;
+    GridShape shape;
     shape.cols = 4;
     shape.rows = 8;
     shape.titles = {"", "Začátek uznávané pracovní doby", "Konec uznávané pracovní doby",

@@ -22,7 +22,7 @@ void build_search(ui::Window& f, ui::TabSheet& sheet) {
 void build_pass_grid(ui::Window& f, ui::TabSheet& sheet) {
     auto& box =
         add_group_box(f, &sheet, "GroupBox10", "Nalezené záznamy z průchodů:", {8, 104, 872, 402});
-    GridSpec shape;
+    GridShape shape;
     shape.cols = 5;
     shape.rows = 1;
     shape.titles = {"Pořadí", "Datum čipnutí", "Osobní číslo pracovníka", "Jméno pracovníka",

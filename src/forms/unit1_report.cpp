@@ -31,7 +31,7 @@ void build_period(ui::Window& f, ui::TabSheet& sheet) {
 
 void build_report_grid(ui::Window& f, ui::TabSheet& sheet) {
     auto& box = add_group_box(f, &sheet, "GroupBox18", "Sestava - vysledovka", {8, 84, 872, 423});
-    GridSpec shape;
+    GridShape shape;
     shape.cols = 9;
     shape.rows = 1;
     shape.titles = {"Pracovník", "Uznáno",  "Balanc", "Fond", "Přestávek",

@@ -29,7 +29,7 @@ void build_selection(ui::Window& f, ui::TabSheet& sheet) {
 
 void build_statement_grid(ui::Window& f, ui::TabSheet& sheet) {
     auto& box = add_group_box(f, &sheet, "GroupBox12", "Výpis docházky ", {8, 92, 872, 415});
-    GridSpec shape;
+    GridShape shape;
     shape.cols = 9;
     shape.rows = 1;
     shape.titles = {"Den",         "Datum",  "Čas příchodu", "Kód příchodu", "Čas odchodu",
