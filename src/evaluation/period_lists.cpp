@@ -1,6 +1,6 @@
 #include "evaluation/period_lists.h"
 
-#include "store/text.h"
+#include "forms/layout.h"
 
 namespace evaluation {
 
@@ -12,9 +12,7 @@ constexpr int YEARS_BACK = 6;
 }  // namespace
 
 std::vector<std::string> month_items() {
-    std::vector<std::string> months;
-    for (int m = 1; m <= 12; ++m) months.push_back(store::two_digits(m));
-    return months;
+    return forms::two_digit_items(1, 12);
 }
 
 std::vector<std::string> year_items(int this_year) {

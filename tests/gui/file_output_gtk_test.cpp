@@ -35,8 +35,8 @@ void click(Gtk::Widget& w) {
     }
 }
 
-TEST(RealSaveDialog, StatementCsvWrittenWhereTheUserChose) {
-    gtk_testing::arm_watchdog(60);
+// One save through the dialog, in a fresh working directory.
+void save_statement_csv() {
     testing_support::TempDir dir;
     store::create_with<store::TZAM>(store::FPRACOVNICI, {{"Novák; Jan", 7, ""}});
     ui::FixedClock clock({2015, 4, 10, 9, 30, 0, 0});
@@ -83,6 +83,17 @@ TEST(RealSaveDialog, StatementCsvWrittenWhereTheUserChose) {
     EXPECT_EQ(csv.substr(csv.rfind("\n\n")),
               "\n\nSumář měsíce: Odpracoval: 00:00, Fond: 64:00, Balanc: -64:00;\n");
     EXPECT_FALSE(store::exists("export_dochazky.csv"));
+}
+
+// Both location modes GTK may have saved: the path bar, and the typed path
+// it keeps once a user has typed one into any chooser.
+TEST(RealSaveDialog, StatementCsvWrittenWhereTheUserChose) {
+    gtk_testing::arm_watchdog(60);
+    for (const char* mode : {"path-bar", "filename-entry"}) {
+        SCOPED_TRACE(mode);
+        gtk_testing::set_chooser_location_mode(mode);
+        save_statement_csv();
+    }
     alarm(0);
 }
 
