@@ -1,49 +1,52 @@
 #include "import/absence_file.h"
 
+#include "import/record_chains.h"
 #include "store/files.h"
 
 namespace import {
 
-AbsenceFile::Image::Image() : file(store::FABSENCE, store::TABSENCE::size) {}
-
-AbsenceFile::Image& AbsenceFile::image() {
-    if (!image_) {
-        auto im = std::make_unique<Image>();
-        im->file.load();
-        for (int64_t k = 0; k < im->file.records(); ++k) {
-            im->records.push_back(store::TABSENCE::decode(im->file.record(k)));
-            im->by_employee[im->records.back().OSCIS].push_back(k);
-        }
-        image_ = std::move(im);
+// The records of each personal number.
+class AbsenceFile::Index : public store::ImageIndex {
+  public:
+    explicit Index(store::RecordImage& file) : file_(file) {
+        for (int64_t k = 0; k < file.records(); ++k) add(k);
     }
-    image_->used = true;
-    return *image_;
+    std::size_t memory() const override { return by_employee_.memory(); }
+
+    bool has_day(const store::TABSENCE& a) const {
+        return by_employee_.any(static_cast<uint32_t>(a.OSCIS), [&](int32_t k) {
+            const store::TABSENCE s = store::TABSENCE::decode(file_.record(k));
+            return s.DEN == a.DEN && s.MES == a.MES && s.ROK == a.ROK;
+        });
+    }
+    void append(const store::TABSENCE& a) {
+        uint8_t bytes[store::TABSENCE::size];
+        a.encode(bytes);
+        file_.write(file_.records(), bytes);
+        add(file_.records() - 1);
+    }
+
+  private:
+    void add(int64_t k) {
+        const store::TABSENCE a = store::TABSENCE::decode(file_.record(k));
+        by_employee_.add(static_cast<uint32_t>(a.OSCIS), static_cast<int32_t>(k));
+    }
+
+    store::RecordImage& file_;
+    RecordChains by_employee_;
+};
+
+AbsenceFile::Index& AbsenceFile::file() {
+    store::RecordImage& f = images_.get(store::FABSENCE, store::TABSENCE::size, false);
+    if (!f.index()) f.set_index(std::make_unique<Index>(f));
+    return static_cast<Index&>(*f.index());
 }
 
 bool AbsenceFile::store_exchange(const store::TABSENCE& a) {
-    Image& im = image();
-    if (const auto it = im.by_employee.find(a.OSCIS); it != im.by_employee.end()) {
-        for (int64_t k : it->second) {
-            const store::TABSENCE& s = im.records[static_cast<std::size_t>(k)];
-            if (s.DEN == a.DEN && s.MES == a.MES && s.ROK == a.ROK) return false;
-        }
-    }
-    uint8_t bytes[store::TABSENCE::size];
-    a.encode(bytes);
-    const int64_t k = im.file.records();
-    im.file.write(k, bytes);
-    im.records.push_back(a);
-    im.by_employee[a.OSCIS].push_back(k);
+    Index& f = file();
+    if (f.has_day(a)) return false;
+    f.append(a);
     return true;
-}
-
-void AbsenceFile::after_events(const ChangedFiles& changed) {
-    if (!image_) return;
-    if (must_drop(image_->file, image_->used, changed)) {
-        image_.reset();
-    } else {
-        image_->used = false;
-    }
 }
 
 }  // namespace import

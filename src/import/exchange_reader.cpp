@@ -134,9 +134,7 @@ bool ExchangeReader::read_employee(const Texts& f) {
     z.JMENO = store::cut_bytes(without_parentheses(name), 30);
     z.ODD = store::cut_bytes(std::string(note), 30);
     state_.ZAM.push_back(std::move(z));
-    store::rewrite_employees_if(state_, [this](int slot) {
-        return store::is_placeholder(state_.ZAM[static_cast<std::size_t>(slot - 1)]);
-    });
+    files_.rewrite_employees(state_);
     return false;
 }
 

@@ -17,27 +17,28 @@ constexpr int32_t COUNTING_BAR_LIMIT = 90;
 // Events run, and the memo is cut back, every this many lines.
 constexpr int32_t EVENT_INTERVAL = 200;
 constexpr int COUNTED_PAUSE_MS = 200;
+// Changes of at most this many lines wait in memory for a handler to run.
+constexpr std::size_t MAX_LINES_GATHERED = 50'000;
+
+bool starts_event_interval(int32_t poc) {
+    return poc % EVENT_INTERVAL == 0;
+}
 
 }  // namespace
-
-void ImportRun::let_events_run() {
-    files_.before_events();
-    ctx_.app.process_messages();
-    files_.after_events();
-}
 
 void ImportRun::execute() {
     begin();
     const std::string name = c_.file.text();
-    const int32_t maxpoc = count_lines(read_text_file(name));
+    maxpoc_ = count_lines(name);
 
-    let_events_run();
+    // The run keeps no file of its own in memory yet.
+    ctx_.app.process_messages();
     c_.bar.set_position(100);
     ctx_.app.sleep_ms(COUNTED_PAUSE_MS);
     c_.bar_label.set_caption("Import záznamů (2/2)");
     c_.bar.set_position(0);
     // Read again from the start: the file may have changed meanwhile.
-    read_lines(read_text_file(name), maxpoc);
+    read_lines(name);
     finish();
 }
 
@@ -53,40 +54,81 @@ void ImportRun::write_terminal_type() {
     TerminalType type{};
     if (!c_.checked_terminal(type)) return;
     store::delete_file(store::FTERMINAL);
-    write_text_file(store::FTERMINAL, terminal_def_text(button_name(type)));
+    store::write_text_file(store::FTERMINAL, terminal_def_text(button_name(type)));
 }
 
-int32_t ImportRun::count_lines(std::string_view text) {
+int32_t ImportRun::count_lines(const std::string& name) {
+    LineReader lines(name);
     c_.bar_label.set_caption("Načítání souboru (1/2)");
     int32_t poc = 0;
-    for (LineCursor lines(text); !lines.at_end(); lines.next()) {
+    std::string_view line;
+    while (lines.next(line)) {
         ++poc;
         if (poc <= COUNTING_BAR_LIMIT) c_.bar.set_position(poc);
     }
+    lines.close();
     return poc;
 }
 
-void ImportRun::read_lines(std::string_view text, int32_t maxpoc) {
-    LineCursor lines(text);
+void ImportRun::read_lines(const std::string& name) {
+    LineReader lines(name);
+    std::string_view line;
     TerminalType type{};
     // The header line of the second log form is dropped unread and uncounted.
-    if (c_.checked_terminal(type) && uses_second_format(type) && !lines.at_end()) lines.next();
+    if (c_.checked_terminal(type) && uses_second_format(type)) lines.next(line);
 
     c_.memo.clear();
     c_.memo.append("Importovaná data:");
     c_.memo.append(" ");
-    while (!lines.at_end()) {
-        const std::string_view line = trim_view(lines.next());
-        ++counts_.POC;
-        if (counts_.POC % EVENT_INTERVAL == 0) {
-            let_events_run();
-            c_.memo.clear();
-            c_.memo.append("... Výpis zkrácen ...");
+    files_.set_write_through(false);
+    set_mark();
+    try {
+        while (lines.next(line)) {
+            if (starts_event_interval(counts_.POC + 1)) at_event_point();
+            handle_line(trim_view(line));
         }
-        c_.memo.append(std::string(line));
-        read_line(line);
-        c_.bar.set_position(progress_position(counts_.POC, maxpoc));
+        flush_lines(true);
+    } catch (...) {
+        keep_lines_so_far();
+        throw;
     }
+    lines.close();
+    files_.close();
+}
+
+// Other handlers see the files only when they run, so the changes are
+// written right before the first of them, or once enough lines gathered.
+void ImportRun::at_event_point() {
+    bool written = false;
+    auto write = [&] {
+        if (written) return;
+        flush_lines(false);
+        files_.before_events();
+        written = true;
+    };
+    if (line_ends_.size() >= MAX_LINES_GATHERED) write();
+    ctx_.app.process_messages_if_pending(write);
+    if (written) files_.after_events();
+    cut_memo();
+    if (written) set_mark();
+}
+
+void ImportRun::cut_memo() {
+    c_.memo.clear();
+    c_.memo.append("... Výpis zkrácen ...");
+}
+
+void ImportRun::handle_line(std::string_view line) {
+    since_mark_.append(line);
+    line_ends_.push_back(since_mark_.size());
+    do_line(line);
+}
+
+void ImportRun::do_line(std::string_view line) {
+    ++counts_.POC;
+    c_.memo.append(line);
+    read_line(line);
+    c_.bar.set_position(progress_position(counts_.POC, maxpoc_));
 }
 
 void ImportRun::read_line(std::string_view line) {
@@ -104,15 +146,15 @@ void ImportRun::read_line(std::string_view line) {
 }
 
 void ImportRun::read_terminal_line(std::string_view line, TerminalType type) {
-    const TerminalLine t = import::read_terminal_line(line, type, ctx_.state.ZAM);
+    TerminalLine t = import::read_terminal_line(line, type, ctx_.state.ZAM);
     if (t.unknown) {
         ++counts_.NEZNAMYCH;
         c_.memo.append(t.memo_line);
     }
     if (counts_.POC == 1) {
-        first_ = t.date_time;
+        first_ = std::move(t.date_time);
     } else if (t.date_time.size() > 3) {
-        last_ = t.date_time;
+        last_.swap(t.date_time);
     }
     if (t.erroneous) {
         ++counts_.CHYBA;
@@ -126,6 +168,57 @@ void ImportRun::read_terminal_line(std::string_view line, TerminalType type) {
         files_.sessions.pair(t.pass.OSCIS, t.pass.DEN, t.month, t.year, t.hour * 60 + t.minute,
                              t.pass.KODKL, night_work_);
     }
+}
+
+void ImportRun::set_mark() {
+    mark_.counts = counts_;
+    mark_.first = first_;
+    mark_.last = last_;
+    mark_.memo = c_.memo.lines();
+    mark_.bar = c_.bar.position();
+    mark_.employees = ctx_.state.ZAM.size();
+    since_mark_.clear();
+    line_ends_.clear();
+}
+
+void ImportRun::flush_lines(bool last) {
+    try {
+        files_.flush(last);
+    } catch (const store::IoError&) {
+        write_lines_again(std::current_exception());
+        files_.flush(last);
+    }
+}
+
+void ImportRun::keep_lines_so_far() {
+    // Writing at once, every change that could be written is written.
+    if (files_.write_through()) return;
+    try {
+        files_.flush(true);
+    } catch (const store::IoError&) {
+        write_lines_again(std::current_exception());
+    }
+}
+
+void ImportRun::write_lines_again(std::exception_ptr failure) {
+    if (!files_.revert()) std::rethrow_exception(failure);
+    counts_ = mark_.counts;
+    first_ = mark_.first;
+    last_ = mark_.last;
+    c_.memo.set_lines(mark_.memo);
+    c_.bar.set_position(mark_.bar);
+    // Between two event points the table only grows, by the lines' employees.
+    std::vector<store::TZAM>& zam = ctx_.state.ZAM;
+    if (zam.size() > mark_.employees) zam.resize(mark_.employees);
+    // The first change that fails again ends the run there. No handler ran
+    // where events could run since the mark, so only the memo was cut there.
+    files_.set_write_through(true);
+    const std::string_view lines = since_mark_;
+    for (std::size_t i = 0, from = 0; i < line_ends_.size(); from = line_ends_[i++]) {
+        if (i > 0 && starts_event_interval(counts_.POC + 1)) cut_memo();
+        do_line(lines.substr(from, line_ends_[i] - from));
+    }
+    files_.set_write_through(false);
 }
 
 void ImportRun::finish() {
@@ -143,7 +236,7 @@ void ImportRun::finish() {
     record.PRVNI = store::cut_bytes(first_, 20);
     record.POSLEDNI = store::cut_bytes(last_, 20);
     record.POCET = counts_.POC - counts_.CHYBA;
-    let_events_run();
+    ctx_.app.process_messages();
     store::append(store::FIMPORT, record);
     put_on_top(c_.history, record);
 

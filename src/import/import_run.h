@@ -2,8 +2,18 @@
 // One import run behind "Spustit import": reads a terminal log or an exchange
 // file line by line into the data files, echoes it in the memo, shows the
 // summary and records the run in the import history.
+//
+// Between two points where other handlers run nothing but the run touches its
+// files, so it gathers the changes of its lines and writes them together, one
+// write per file, right before other handlers run (at least every 50,000
+// lines) and at its end. Should that write fail, the files go back to the
+// last such point and the lines since are handled again, each change written
+// at once: what is left on disk, and shown, is what a run writing every
+// change at once would have left.
+#include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/context.h"
 #include "import/import_controls.h"
@@ -20,23 +30,50 @@ class ImportRun {
     void execute();
 
   private:
+    // What the run had counted and shown at the last point where its files
+    // were whole on disk.
+    struct Mark {
+        RunCounts counts;
+        std::string first, last;
+        std::vector<std::string> memo;
+        int bar = 0;
+        std::size_t employees = 0;
+    };
+
     void begin();
     void write_terminal_type();
-    int32_t count_lines(std::string_view text);
-    void read_lines(std::string_view text, int32_t maxpoc);
+    int32_t count_lines(const std::string& name);
+    void read_lines(const std::string& name);
+    void at_event_point();
+    void handle_line(std::string_view line);
+    void do_line(std::string_view line);
     void read_line(std::string_view line);
     void read_terminal_line(std::string_view line, TerminalType type);
     void finish();
-    // Lets other handlers run; they may write any of the run's files.
-    void let_events_run();
+    void cut_memo();
+
+    // Writes the gathered changes; on a failure writes the lines again.
+    void flush_lines(bool last);
+    // After a failure in the middle of the lines: the lines before it on disk.
+    void keep_lines_so_far();
+    // Puts the files back to the mark and handles the lines since then again,
+    // writing each change at once; `failure` is raised when the files cannot
+    // be put back.
+    void write_lines_again(std::exception_ptr failure);
+    void set_mark();
 
     forms::Context& ctx_;
     ImportControls& c_;
     RunFiles files_;
     RunCounts counts_;
+    int32_t maxpoc_ = 0;
     bool night_work_ = false;
     std::string first_ = "nenalezen";
     std::string last_ = "nenalezen";
+    Mark mark_;
+    // The lines since the mark, one after another, and where each ends.
+    std::string since_mark_;
+    std::vector<std::size_t> line_ends_;
 };
 
 }  // namespace import

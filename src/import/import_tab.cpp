@@ -51,11 +51,11 @@ void ImportTab::TabSheet6Show() {
 
 void ImportTab::restore_terminal_type() {
     if (!store::exists(store::FTERMINAL)) return;
-    const std::string text = read_text_file(store::FTERMINAL);
-    LineCursor lines(text);
-    if (lines.at_end()) return;
+    LineReader lines(store::FTERMINAL);
+    std::string_view first;
+    if (!lines.next(first)) return;
     // Compared exactly, untrimmed; a line naming no type keeps the selection.
-    if (const auto type = type_of_button(lines.next())) {
+    if (const auto type = type_of_button(first)) {
         c_.terminals[static_cast<std::size_t>(*type)]->set_checked(true);
     }
 }

@@ -1,102 +1,93 @@
 #include "import/pass_files.h"
 
-#include <algorithm>
-
+#include "import/record_chains.h"
 #include "store/files.h"
 
 namespace import {
 
 namespace {
 
-uint32_t day_key(uint16_t den, uint16_t oscis) {
-    return (uint32_t{den} << 16) | oscis;
-}
-
-uint64_t month_key(int month, int year) {
-    return (static_cast<uint64_t>(static_cast<uint32_t>(month)) << 32) |
-           static_cast<uint32_t>(year);
+uint64_t day_key(uint16_t den, uint16_t oscis) {
+    return (uint64_t{den} << 16) | oscis;
 }
 
 }  // namespace
 
-PassFiles::Month& PassFiles::month(int month, int year) {
-    std::unique_ptr<Month>& slot = months_[month_key(month, year)];
-    if (!slot) {
-        auto m = std::make_unique<Month>(store::pass_file_name(month, year));
-        // The first pass of a month creates its file.
-        if (store::exists(m->file.name())) {
-            m->file.load();
-        } else {
-            m->file.create_empty();
-        }
-        for (int64_t k = 0; k < m->file.records(); ++k) {
-            const store::TPRUCHODY p = store::TPRUCHODY::decode(m->file.record(k));
-            std::vector<Stored>& v = m->passes[day_key(p.DEN, p.OSCIS)];
-            const auto at = std::upper_bound(v.begin(), v.end(), p.CAS,
-                                             [](int32_t c, const Stored& s) { return c < s.cas; });
-            v.insert(at, Stored{p.CAS, p.KODKL});
-        }
-        slot = std::move(m);
+// The passes of each day and personal number: a handful a day for an employee
+// (all unknown employees share number 0). Their times are kept beside, so a
+// duplicate test reads no record.
+class PassFiles::Index : public store::ImageIndex {
+  public:
+    explicit Index(store::RecordImage& file) : file_(file) {
+        for (int64_t k = 0; k < file.records(); ++k) add(k);
     }
-    slot->used = true;
-    return *slot;
-}
+    std::size_t memory() const override {
+        return chains_.memory() + cas_.capacity() * sizeof(int32_t);
+    }
 
-void PassFiles::append(Month& m, const store::TPRUCHODY& pass) {
-    uint8_t bytes[store::TPRUCHODY::size];
-    pass.encode(bytes);
-    m.file.write(m.file.records(), bytes);
-    std::vector<Stored>& v = m.passes[day_key(pass.DEN, pass.OSCIS)];
-    const auto at = std::upper_bound(v.begin(), v.end(), pass.CAS,
-                                     [](int32_t c, const Stored& s) { return c < s.cas; });
-    v.insert(at, Stored{pass.CAS, pass.KODKL});
+    // Whether a stored pass of the day and personal number has a time
+    // accepted by `match`; `match` gets the record number and the time.
+    template <typename Match>
+    bool any(uint16_t den, uint16_t oscis, Match match) const {
+        return chains_.any(day_key(den, oscis),
+                           [&](int32_t k) { return match(k, cas_[static_cast<std::size_t>(k)]); });
+    }
+    uint16_t code_of(int32_t k) const { return store::TPRUCHODY::decode(file_.record(k)).KODKL; }
+    void append(const store::TPRUCHODY& pass) {
+        uint8_t bytes[store::TPRUCHODY::size];
+        pass.encode(bytes);
+        file_.write(file_.records(), bytes);
+        add(file_.records() - 1);
+    }
+
+  private:
+    void add(int64_t k) {
+        const store::TPRUCHODY p = store::TPRUCHODY::decode(file_.record(k));
+        chains_.add(day_key(p.DEN, p.OSCIS), static_cast<int32_t>(k));
+        cas_.push_back(p.CAS);
+    }
+
+    store::RecordImage& file_;
+    RecordChains chains_;
+    std::vector<int32_t> cas_;  // CAS of every record
+};
+
+PassFiles::Index& PassFiles::month(int month, int year) {
+    const uint64_t key =
+        (static_cast<uint64_t>(static_cast<uint32_t>(month)) << 32) | static_cast<uint32_t>(year);
+    if (last_.file && last_.key == key && last_.generation == images_.generation()) {
+        images_.touch(*last_.file);
+        return *last_.index;
+    }
+    // The first pass of a month creates its file.
+    store::RecordImage& file =
+        images_.get(store::pass_file_name(month, year), store::TPRUCHODY::size, true);
+    if (!file.index()) file.set_index(std::make_unique<Index>(file));
+    last_ = {key, images_.generation(), &file, static_cast<Index*>(file.index())};
+    return *last_.index;
 }
 
 bool PassFiles::store_terminal(const store::TPRUCHODY& pass, int month_no, int year, bool window) {
-    Month& m = month(month_no, year);
-    const auto it = m.passes.find(day_key(pass.DEN, pass.OSCIS));
-    if (it != m.passes.end()) {
-        // A stored time s is a duplicate when s == t, or with the window
-        // s <= t < s + 60, that is t - 59 <= s <= t.
-        const int64_t t = pass.CAS;
-        const int64_t from = window ? t - 59 : t;
-        const auto s = std::lower_bound(it->second.begin(), it->second.end(), from,
-                                        [](const Stored& st, int64_t c) { return st.cas < c; });
-        if (s != it->second.end() && s->cas <= t) return false;
-    }
-    append(m, pass);
+    Index& m = month(month_no, year);
+    // A stored time s is a duplicate when s == t, or with the window
+    // s <= t < s + 60, that is t - 59 <= s <= t.
+    const int64_t t = pass.CAS;
+    const int64_t from = window ? t - 59 : t;
+    const bool duplicate =
+        m.any(pass.DEN, pass.OSCIS, [&](int32_t, int32_t s) { return s >= from && s <= t; });
+    if (duplicate) return false;
+    m.append(pass);
     return true;
 }
 
 bool PassFiles::store_exchange(const store::TPRUCHODY& pass, int month_no, int year) {
-    Month& m = month(month_no, year);
-    const auto it = m.passes.find(day_key(pass.DEN, pass.OSCIS));
-    if (it != m.passes.end()) {
-        const std::vector<Stored>& v = it->second;
-        auto s = std::lower_bound(v.begin(), v.end(), pass.CAS,
-                                  [](const Stored& st, int32_t c) { return st.cas < c; });
-        for (; s != v.end() && s->cas == pass.CAS; ++s) {
-            if (s->kodkl == pass.KODKL) return false;
-        }
-    }
-    append(m, pass);
+    Index& m = month(month_no, year);
+    const bool duplicate = m.any(pass.DEN, pass.OSCIS, [&](int32_t k, int32_t s) {
+        return s == pass.CAS && m.code_of(k) == pass.KODKL;
+    });
+    if (duplicate) return false;
+    m.append(pass);
     return true;
-}
-
-void PassFiles::after_events(const ChangedFiles& changed) {
-    for (auto it = months_.begin(); it != months_.end();) {
-        Month& m = *it->second;
-        if (must_drop(m.file, m.used, changed)) {
-            it = months_.erase(it);
-        } else {
-            m.used = false;
-            ++it;
-        }
-    }
-}
-
-void PassFiles::close_files() {
-    for (auto& [key, cached] : months_) cached->file.close();
 }
 
 }  // namespace import

@@ -1,39 +1,55 @@
 #pragma once
-// The record files one import run writes, each read once and kept in step.
+// The files one import run writes: the pass, session and absence files, kept
+// in one set of record images, and the employee file, rewritten from the table.
+//
+// By default every change reaches its file at once. The run instead gathers
+// its changes between the points where pending events run and writes them
+// together, one write per file, before events run and at its end; a failed
+// write puts the files back as they were at the last flush (revert), so the run
+// can write the lines since then again, one change at a time.
 #include "import/absence_file.h"
-#include "import/directory_watch.h"
 #include "import/pass_files.h"
 #include "import/session_files.h"
+#include "store/record_image.h"
+#include "store/state.h"
 
 namespace import {
 
 class RunFiles {
-  public:
-    PassFiles passes;
-    SessionFiles sessions;
-    AbsenceFile absences;
+    store::RecordImages images_;  // before its users below
 
-    // Around the points where other handlers may run: before, every file is
-    // closed and the directory watched; after, every file someone else touched
-    // is read anew.
-    void before_events() {
-        passes.close_files();
-        sessions.close_files();
-        absences.close_files();
-        watch_.start();
-    }
-    void after_events() {
-        const DirectoryWatch::Changes c = watch_.stop();
-        ChangedFiles changed;
-        changed.all = c.all;
-        changed.names.insert(c.names.begin(), c.names.end());
-        passes.after_events(changed);
-        sessions.after_events(changed);
-        absences.after_events(changed);
-    }
+  public:
+    PassFiles passes{images_};
+    SessionFiles sessions{images_};
+    AbsenceFile absences{images_};
+
+    void set_write_through(bool on) { images_.set_write_through(on); }
+    bool write_through() const { return images_.write_through(); }
+
+    // The employee file is to hold the table (placeholder slots left out):
+    // rewritten at once, or at the next flush.
+    void rewrite_employees(const store::State& state);
+
+    // Every gathered change to the files. A rewrite of the employee file made
+    // where events run is not synced to the device; the last flush of a run
+    // (`last`) syncs it.
+    void flush(bool last = false);
+    // After a failed flush: the files as they were at the last flush.
+    bool revert();
+
+    // Around the points where other handlers may run (after a flush): before,
+    // the images are trimmed to their budgets; after, every file someone else
+    // wrote meanwhile is read anew when next used.
+    void before_events() { images_.before_events(); }
+    void after_events() { images_.after_events(); }
+    // At the end of the run: flushes and closes every file.
+    void close();
 
   private:
-    DirectoryWatch watch_;
+    void write_employees(bool sync);
+
+    const store::State* employees_ = nullptr;  // the table to write at the next flush
+    bool unsynced_employees_ = false;          // the last rewrite is not on the device yet
 };
 
 }  // namespace import

@@ -13,8 +13,8 @@ constexpr int32_t END_OF_DAY = 1439;      // 23:59
 constexpr int32_t AFTER_MIDNIGHT = 1;     // 00:01
 constexpr std::size_t CASOD_OFFSET = 12;  // CASOD, then KODOD
 
-uint32_t day_key(int day, int month) {
-    return (static_cast<uint32_t>(month & 0xFFFF) << 16) | static_cast<uint32_t>(day & 0xFFFF);
+uint64_t day_key(int day, int month) {
+    return (static_cast<uint64_t>(month & 0xFFFF) << 16) | static_cast<uint64_t>(day & 0xFFFF);
 }
 
 int days_in_previous_month(int month, int year) {
@@ -25,27 +25,46 @@ int days_in_previous_month(int month, int year) {
 
 }  // namespace
 
-void SessionFiles::File::index(int32_t k) {
-    const store::TSEANCE& s = records[static_cast<std::size_t>(k)];
-    next.push_back(-1);
-    Chain& c = by_day[day_key(s.DEN, s.MES)];
-    if (c.tail >= 0) {
-        next[static_cast<std::size_t>(c.tail)] = k;
-    } else {
-        c.head = k;
+// The records of each day and month, in file order.
+class SessionFiles::Index : public store::ImageIndex {
+  public:
+    explicit Index(store::RecordImage& file) : file_(file) {
+        for (int64_t k = 0; k < file.records(); ++k) add(k);
     }
-    c.tail = k;
-}
+    std::size_t memory() const override { return days_.memory(); }
 
-template <typename F>
-bool SessionFiles::File::find_in_day(int day, int month, F f) const {
-    const auto it = by_day.find(day_key(day, month));
-    if (it == by_day.end()) return false;
-    for (int32_t k = it->second.head; k >= 0; k = next[static_cast<std::size_t>(k)]) {
-        if (f(k, records[static_cast<std::size_t>(k)])) return true;
+    // Record numbers of one day in file order, calling f(k, record) until it
+    // returns true.
+    template <typename F>
+    bool find_in_day(int day, int month, F f) const {
+        return days_.any(day_key(day, month),
+                         [&](int32_t k) { return f(k, store::TSEANCE::decode(file_.record(k))); });
     }
-    return false;
-}
+    void append(const store::TSEANCE& s) {
+        uint8_t bytes[store::TSEANCE::size];
+        s.encode(bytes);
+        file_.write(file_.records(), bytes);
+        add(file_.records() - 1);
+    }
+    // Writes record k back in place with a new departure; every other byte
+    // stays as it was read.
+    void close_session(int64_t k, int32_t casod, uint16_t kodod) {
+        uint8_t bytes[store::TSEANCE::size];
+        std::memcpy(bytes, file_.record(k), sizeof bytes);
+        store::put_i32(bytes + CASOD_OFFSET, casod);
+        store::put_u16(bytes + CASOD_OFFSET + 4, kodod);
+        file_.write(k, bytes);
+    }
+
+  private:
+    void add(int64_t k) {
+        const store::TSEANCE s = store::TSEANCE::decode(file_.record(k));
+        days_.add(day_key(s.DEN, s.MES), static_cast<int32_t>(k));
+    }
+
+    store::RecordImage& file_;
+    RecordChains days_;
+};
 
 bool previous_day(int day, int month, int year, int& prev_day, int& prev_month) {
     if (day > 1) {
@@ -61,55 +80,37 @@ bool previous_day(int day, int month, int year, int& prev_day, int& prev_month) 
     return false;
 }
 
-SessionFiles::File& SessionFiles::file(int64_t oscis, int year) {
-    const uint64_t key = (static_cast<uint64_t>(oscis) << 16) | static_cast<uint16_t>(year);
-    std::unique_ptr<File>& slot = files_[key];
-    if (!slot) {
-        auto f = std::make_unique<File>(store::session_file_name(static_cast<int>(oscis), year));
-        if (store::exists(f->image.name())) {
-            f->image.load();
-        } else {
-            f->image.create_empty();
-        }
-        const auto n = static_cast<int32_t>(f->image.records());
-        f->records.reserve(static_cast<std::size_t>(n));
-        f->next.reserve(static_cast<std::size_t>(n));
-        for (int32_t k = 0; k < n; ++k) {
-            f->records.push_back(store::TSEANCE::decode(f->image.record(k)));
-            f->index(k);
-        }
-        slot = std::move(f);
+SessionFiles::Index& SessionFiles::file(int64_t oscis, int year) {
+    if (known_generation_ != images_.generation()) {
+        known_.clear();
+        known_generation_ = images_.generation();
     }
-    slot->used = true;
-    return *slot;
-}
-
-void SessionFiles::append(File& f, const store::TSEANCE& s) {
-    uint8_t bytes[store::TSEANCE::size];
-    s.encode(bytes);
-    const int64_t k = f.image.records();
-    f.image.write(k, bytes);
-    f.records.push_back(s);
-    f.index(static_cast<int32_t>(k));
-}
-
-void SessionFiles::close_session(File& f, int64_t k, int32_t casod, uint16_t kodod) {
-    uint8_t bytes[store::TSEANCE::size];
-    std::memcpy(bytes, f.image.record(k), sizeof bytes);
-    store::put_i32(bytes + CASOD_OFFSET, casod);
-    store::put_u16(bytes + CASOD_OFFSET + 4, kodod);
-    f.image.write(k, bytes);
-    f.records[static_cast<std::size_t>(k)].CASOD = casod;
-    f.records[static_cast<std::size_t>(k)].KODOD = kodod;
+    const uint64_t key =
+        (static_cast<uint64_t>(static_cast<uint32_t>(oscis)) << 16) | static_cast<uint16_t>(year);
+    Known& k = known_[key];
+    if (k.file) {
+        images_.touch(*k.file);
+        return *k.index;
+    }
+    store::RecordImage& f = images_.get(store::session_file_name(static_cast<int>(oscis), year),
+                                        store::TSEANCE::size, true);
+    if (!f.index()) f.set_index(std::make_unique<Index>(f));
+    // A new file may have made room by forgetting others.
+    if (known_generation_ != images_.generation()) {
+        known_.clear();
+        known_generation_ = images_.generation();
+    }
+    known_[key] = {&f, static_cast<Index*>(f.index())};
+    return static_cast<Index&>(*f.index());
 }
 
 void SessionFiles::pair(int oscis, int day, int month, int year, int32_t t, uint16_t code,
                         bool night_work) {
-    File& f = file(oscis, year);
+    Index& f = file(oscis, year);
     // "First" is always first in file order, not earliest in time.
     const bool closed = f.find_in_day(day, month, [&](int32_t k, const store::TSEANCE& s) {
         if (s.CASOD != 0 || s.CASPR > t) return false;
-        close_session(f, k, t, code);
+        f.close_session(k, t, code);
         return true;
     });
     if (closed) return;
@@ -118,42 +119,26 @@ void SessionFiles::pair(int oscis, int day, int month, int year, int32_t t, uint
         const bool night_closed =
             f.find_in_day(pday, pmonth, [&](int32_t k, const store::TSEANCE& s) {
                 if (s.CASOD != 0) return false;
-                close_session(f, k, END_OF_DAY, 0);
+                f.close_session(k, END_OF_DAY, 0);
                 return true;
             });
         if (night_closed) {
-            append(f, store::TSEANCE{static_cast<uint16_t>(day), static_cast<uint16_t>(month),
-                                     AFTER_MIDNIGHT, 0, t, code});
+            f.append(store::TSEANCE{static_cast<uint16_t>(day), static_cast<uint16_t>(month),
+                                    AFTER_MIDNIGHT, 0, t, code});
             return;
         }
     }
-    append(f,
-           store::TSEANCE{static_cast<uint16_t>(day), static_cast<uint16_t>(month), t, code, 0, 0});
+    f.append(
+        store::TSEANCE{static_cast<uint16_t>(day), static_cast<uint16_t>(month), t, code, 0, 0});
 }
 
 bool SessionFiles::store_exchange(int64_t oscis, int year, const store::TSEANCE& session) {
-    File& f = file(oscis, year);
+    Index& f = file(oscis, year);
     const bool stored = f.find_in_day(
         session.DEN, session.MES, [&](int32_t, const store::TSEANCE& s) { return s == session; });
     if (stored) return false;
-    append(f, session);
+    f.append(session);
     return true;
-}
-
-void SessionFiles::after_events(const ChangedFiles& changed) {
-    for (auto it = files_.begin(); it != files_.end();) {
-        File& f = *it->second;
-        if (must_drop(f.image, f.used, changed)) {
-            it = files_.erase(it);
-        } else {
-            f.used = false;
-            ++it;
-        }
-    }
-}
-
-void SessionFiles::close_files() {
-    for (auto& [key, cached] : files_) cached->image.close();
 }
 
 }  // namespace import

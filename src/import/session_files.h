@@ -1,13 +1,11 @@
 #pragma once
 // Pairing passes into the employees' session files, and storing the sessions
-// of an exchange file. Each session file is read once per run and indexed by
-// day; every change is written to the file at once, in place or at its end.
+// of an exchange file. Each session file is kept in the run's record images
+// with an index by day; every change is made in place or at the file's end.
 #include <cstdint>
-#include <memory>
-#include <unordered_map>
-#include <vector>
 
-#include "import/file_image.h"
+#include "import/record_chains.h"
+#include "store/record_image.h"
 #include "store/records.h"
 
 namespace import {
@@ -18,6 +16,8 @@ bool previous_day(int day, int month, int year, int& prev_day, int& prev_month);
 
 class SessionFiles {
   public:
+    explicit SessionFiles(store::RecordImages& images) : images_(images) {}
+
     // Pairs a stored pass of a known employee at minute `t` of its day: it closes
     // the first open session of the day that began no later than t; or else,
     // with night work, the previous day's first open session at 23:59 and adds
@@ -27,36 +27,19 @@ class SessionFiles {
     // equal is stored. Returns true when it was stored.
     bool store_exchange(int64_t oscis, int year, const store::TSEANCE& session);
 
-    // Called after pending events ran; see PassFiles::after_events.
-    void after_events(const ChangedFiles& changed);
-    // Closes every file before other handlers may run.
-    void close_files();
-
   private:
-    // The records of one day and month, in file order: a chain through `next`.
-    struct Chain {
-        int32_t head = -1, tail = -1;
-    };
-    struct File {
-        explicit File(std::string name) : image(std::move(name), store::TSEANCE::size) {}
-        FileImage image;
-        std::vector<store::TSEANCE> records;
-        std::vector<int32_t> next;  // next record of the same day, -1 at the end
-        std::unordered_map<uint32_t, Chain> by_day;
-        bool used = false;
-        void index(int32_t k);
-        // Record numbers of one day in file order, calling f until it returns true.
-        template <typename F>
-        bool find_in_day(int day, int month, F f) const;
-    };
+    class Index;
+    // The employee's file of the year (created empty when missing) and its index.
+    Index& file(int64_t oscis, int year);
 
-    File& file(int64_t oscis, int year);
-    static void append(File& f, const store::TSEANCE& s);
-    // Writes record k back in place with a new departure; every other byte stays
-    // as it was read.
-    static void close_session(File& f, int64_t k, int32_t casod, uint16_t kodod);
-
-    std::unordered_map<uint64_t, std::unique_ptr<File>> files_;
+    store::RecordImages& images_;
+    // The files found so far, while the images keep them.
+    struct Known {
+        store::RecordImage* file = nullptr;
+        Index* index = nullptr;
+    };
+    FlatMap<Known> known_;
+    uint64_t known_generation_ = 0;
 };
 
 }  // namespace import

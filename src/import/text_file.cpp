@@ -1,68 +1,90 @@
 #include "import/text_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <cstdint>
+#include <cstring>
 
-#include "store/io_error.h"
-#include "store/text_writer.h"
+#include "store/file_io.h"
 
 namespace import {
 
 namespace {
 
-[[noreturn]] void fail(const std::string& name, int err) {
-    throw store::IoError(store::IoError::message_for(err), name);
+// Where the first LF or CR in [from, to) lies, or `to`: eight bytes at a time
+// while none of them is one.
+std::size_t find_line_end(const char* data, std::size_t from, std::size_t to) {
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    constexpr uint64_t lf = ones * '\n', cr = ones * '\r';
+    std::size_t i = from;
+    for (; i + 8 <= to; i += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, data + i, sizeof word);
+        const uint64_t a = word ^ lf, b = word ^ cr;
+        if ((((a - ones) & ~a) | ((b - ones) & ~b)) & highs) break;  // a zero byte in a or b
+    }
+    while (i < to && data[i] != '\n' && data[i] != '\r') ++i;
+    return i;
 }
 
 }  // namespace
 
-std::string read_text_file(const std::string& name) {
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) fail(name, errno);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
-        ::close(fd);
-        fail(name, err);
+LineReader::LineReader(const std::string& name, std::size_t piece)
+    : name_(name), fd_(store::file_io::open_for_reading(name)), piece_(piece) {}
+
+LineReader::~LineReader() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void LineReader::close() {
+    if (fd_ < 0) return;
+    const int fd = fd_;
+    fd_ = -1;
+    store::file_io::close(fd, name_);
+}
+
+bool LineReader::fill() {
+    if (at_eof_ || fd_ < 0) return false;
+    // What is left moves to the front; a line longer than a piece grows the buffer.
+    if (begin_ > 0) {
+        std::memmove(buf_.data(), buf_.data() + begin_, end_ - begin_);
+        end_ -= begin_;
+        begin_ = 0;
     }
-    std::string text;
-    char buf[1 << 16];
-    // Read to the end rather than trusting the size: a pipe or a growing file.
-    text.reserve(static_cast<std::size_t>(st.st_size));
+    if (buf_.size() < end_ + piece_) buf_.resize(end_ + piece_);
+    const std::size_t got = store::file_io::read_some(fd_, name_, buf_.data() + end_, piece_);
+    if (got == 0) {
+        at_eof_ = true;
+        return false;
+    }
+    end_ += got;
+    return true;
+}
+
+bool LineReader::next(std::string_view& line) {
     for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int err = errno;
-            ::close(fd);
-            fail(name, err);
+        const char* data = buf_.data();
+        std::size_t i = find_line_end(data, begin_ + scanned_, end_);
+        scanned_ = i - begin_;
+        // A CR at the end of what was read may be the first half of a CR LF.
+        const bool need_more = i == end_ || (data[i] == '\r' && i + 1 == end_ && !at_eof_);
+        if (need_more && fill()) continue;
+        // fill() may have moved what is left to the front.
+        data = buf_.data();
+        i = begin_ + scanned_;
+        if (i == end_) {
+            if (begin_ == end_) return false;
+            line = std::string_view(data + begin_, end_ - begin_);  // the last line has no end
+            begin_ = end_;
+            scanned_ = 0;
+            return true;
         }
-        if (n == 0) break;
-        text.append(buf, static_cast<std::size_t>(n));
+        line = std::string_view(data + begin_, i - begin_);
+        std::size_t after = i + 1;
+        if (data[i] == '\r' && after < end_ && data[after] == '\n') ++after;
+        begin_ = after;
+        scanned_ = 0;
+        return true;
     }
-    if (::close(fd) != 0) fail(name, errno);
-    return text;
 }
-
-void write_text_file(const std::string& name, std::string_view text) {
-    store::TextWriter out(name);
-    out.write(text);
-    out.close();
-}
-
-std::string_view LineCursor::next() {
-    const std::size_t start = pos_;
-    std::size_t end = start;
-    while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
-    pos_ = end;
-    if (pos_ < text_.size()) {
-        if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
-        ++pos_;
-    }
-    return text_.substr(start, end - start);
-}
-
 }  // namespace import

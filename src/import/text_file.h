@@ -1,28 +1,42 @@
 #pragma once
-// Text files of the import: the logs and exchange files it reads, and
-// "terminal.def". Each is read whole in one go.
+// Reading the import's text files (the logs and exchange files, "terminal.def")
+// line by line, in pieces, so a file of any length is never held whole.
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace import {
 
-// The whole content of a text file; a failure raises store::IoError.
-std::string read_text_file(const std::string& name);
-// Creates (or truncates) the file and writes the text; a failure raises store::IoError.
-void write_text_file(const std::string& name, std::string_view text);
-
-// Walks the lines of a text: a line ends at LF, CR or CR LF, and a last line
-// without an end is still a line.
-class LineCursor {
+// A line ends at LF, CR or CR LF, and a last line without an end is still a
+// line; every other byte (NUL included) belongs to its line.
+class LineReader {
   public:
-    explicit LineCursor(std::string_view text) : text_(text) {}
-    bool at_end() const { return pos_ >= text_.size(); }
-    // The next line without its end; call only when not at_end().
-    std::string_view next();
+    static constexpr std::size_t PIECE = 256 * 1024;
+
+    // Opens the file for reading; a failure raises store::IoError.
+    explicit LineReader(const std::string& name, std::size_t piece = PIECE);
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // The next line without its end, valid until the next call; false at the
+    // end of the file. A failed read raises store::IoError.
+    bool next(std::string_view& line);
+    // Closes the file, checked.
+    void close();
 
   private:
-    std::string_view text_;
-    std::size_t pos_ = 0;
+    // Reads the next piece behind what is left; false at the end of the file.
+    bool fill();
+
+    std::string name_;
+    int fd_ = -1;
+    std::size_t piece_;
+    std::vector<char> buf_;
+    std::size_t begin_ = 0, end_ = 0;  // the unread part of buf_
+    std::size_t scanned_ = 0;          // bytes from begin_ known to hold no line end
+    bool at_eof_ = false;
 };
 
 }  // namespace import

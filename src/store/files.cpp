@@ -1,14 +1,14 @@
 #include "store/files.h"
 
-#include <fcntl.h>
 #include <fnmatch.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
-#include <string_view>
 
-#include "store/io_error.h"
+#include "store/changes.h"
+#include "store/file_io.h"
+#include "store/text_writer.h"
 
 namespace store {
 
@@ -113,14 +113,29 @@ bool exists(const std::string& name) {
 }
 
 void create_marker(const std::string& name) {
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw IoError(IoError::message_for(errno), name);
-    if (::close(fd) != 0) throw IoError(IoError::message_for(errno), name);
+    file_io::close(file_io::create_for_writing(name), name);
 }
 
 void delete_file(const std::string& name) {
+    note_change(name);
     // Only files go; the result is deliberately not used.
     (void)::unlink(name.c_str());
+}
+
+void sync_file(const std::string& name) {
+    const int fd = file_io::open_for_reading(name);
+    if (::fsync(fd) != 0) {
+        const int err = errno;
+        ::close(fd);
+        file_io::fail(err, name);
+    }
+    file_io::close(fd, name);
+}
+
+void write_text_file(const std::string& name, std::string_view text) {
+    TextWriter out(name);
+    out.write(text);
+    out.close();
 }
 
 }  // namespace store

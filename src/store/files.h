@@ -1,6 +1,8 @@
 #pragma once
-// File names, search masks, markers and file deletion in the working directory.
+// File names, search masks, markers, text files and file deletion in the
+// working directory. Every write counts as a change of its file (store/changes.h).
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace store {
@@ -40,5 +42,9 @@ bool exists(const std::string& name);
 void create_marker(const std::string& name);
 // Deletes a file when it exists; the result is not used.
 void delete_file(const std::string& name);
+// Puts what the file holds on the device; a failure raises IoError.
+void sync_file(const std::string& name);
+// Creates (or truncates) a text file holding exactly `text`; a failure raises IoError.
+void write_text_file(const std::string& name, std::string_view text);
 
 }  // namespace store

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "store/changes.h"
 #include "store/files.h"
 
 namespace store {
@@ -59,7 +60,8 @@ void rewrite_in_place(const std::string& name, const std::vector<uint8_t>& bytes
 
 }  // namespace
 
-void replace_file_contents(const std::string& name, const std::vector<uint8_t>& bytes) {
+void replace_file_contents(const std::string& name, const std::vector<uint8_t>& bytes, bool sync) {
+    note_change(name);
     // A file we may not write stays refused, as it would be when written in place.
     if (::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
         throw IoError(IoError::message_for(errno), name);
@@ -71,7 +73,7 @@ void replace_file_contents(const std::string& name, const std::vector<uint8_t>& 
     if (fd < 0) fail_closing(-1, name);
     if (::fchmod(fd, 0644) != 0) fail_and_remove(temp, fd, name);
     if (!write_all(fd, bytes)) fail_and_remove(temp, fd, name);
-    if (::fsync(fd) != 0) fail_and_remove(temp, fd, name);
+    if (sync && ::fsync(fd) != 0) fail_and_remove(temp, fd, name);
     if (::close(fd) != 0) fail_and_remove(temp, -1, name);
     if (::rename(temp.c_str(), name.c_str()) != 0) fail_and_remove(temp, -1, name);
 }

@@ -29,8 +29,10 @@ std::vector<T> read_all_or_empty(const std::string& name);
 // the target and renames it over the target, so a failed rewrite leaves the
 // previous file whole. Where the folder refuses the temporary file, the target
 // is rewritten in place. A target we may not write is refused ("Access denied").
+// With sync (the default) the new content reaches the device before the rename;
+// a long run that rewrites a file many times syncs only its last rewrite.
 template <typename T>
-void rewrite_whole(const std::string& name, const std::vector<T>& records);
+void rewrite_whole(const std::string& name, const std::vector<T>& records, bool sync = true);
 
 // Create: a new file (truncating an existing one) holding exactly these records.
 template <typename T>

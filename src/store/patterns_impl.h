@@ -11,8 +11,9 @@
 namespace store {
 
 // Writes `bytes` to a temporary file beside `name` and renames it over `name`;
-// in place where the folder refuses the temporary file.
-void replace_file_contents(const std::string& name, const std::vector<uint8_t>& bytes);
+// in place where the folder refuses the temporary file. With sync the new
+// content is on the device before the rename.
+void replace_file_contents(const std::string& name, const std::vector<uint8_t>& bytes, bool sync);
 
 template <typename T>
 std::vector<T> read_all_or_empty(const std::string& name) {
@@ -21,10 +22,10 @@ std::vector<T> read_all_or_empty(const std::string& name) {
 }
 
 template <typename T>
-void rewrite_whole(const std::string& name, const std::vector<T>& records) {
+void rewrite_whole(const std::string& name, const std::vector<T>& records, bool sync) {
     std::vector<uint8_t> bytes(records.size() * T::size);
     for (std::size_t i = 0; i < records.size(); ++i) records[i].encode(bytes.data() + i * T::size);
-    replace_file_contents(name, bytes);
+    replace_file_contents(name, bytes, sync);
 }
 
 template <typename T>

@@ -1,64 +1,12 @@
 #include "store/record_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
-#include <cerrno>
+
 #include <cstring>
 
+#include "store/file_io.h"
+
 namespace store {
-
-std::string IoError::message_for(int err) {
-    switch (err) {
-        case ENOENT:
-        case ENOTDIR:
-            return "File not found";
-        case EACCES:
-        case EPERM:
-        case EISDIR:
-        case EROFS:
-            return "Access denied";
-        case ENOSPC:
-        case EDQUOT:
-        case EFBIG:
-            return "Disk full";
-        case ENAMETOOLONG:
-            return "Invalid file name";
-        case EMFILE:
-        case ENFILE:
-            return "Too many open files";
-        default:
-            return std::string("I/O error: ") + std::strerror(err);
-    }
-}
-
-namespace {
-
-[[noreturn]] void fail_errno(const std::string& name) {
-    throw IoError(IoError::message_for(errno), name);
-}
-
-// Reads the whole file behind fd in as few calls as its size allows.
-std::vector<uint8_t> slurp(int fd, const std::string& name) {
-    struct stat st {};
-    if (fstat(fd, &st) != 0) fail_errno(name);
-    if (S_ISDIR(st.st_mode)) throw IoError("Access denied", name);
-    std::vector<uint8_t> data(static_cast<std::size_t>(st.st_size));
-    std::size_t got = 0;
-    while (got < data.size()) {
-        ssize_t n = ::pread(fd, data.data() + got, data.size() - got, static_cast<off_t>(got));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail_errno(name);
-        }
-        if (n == 0) break;  // the file shrank under us: keep what is there
-        got += static_cast<std::size_t>(n);
-    }
-    data.resize(got);
-    return data;
-}
-
-}  // namespace
 
 RawRecordFile::~RawRecordFile() {
     if (fd_ >= 0) ::close(fd_);
@@ -66,10 +14,9 @@ RawRecordFile::~RawRecordFile() {
 
 void RawRecordFile::open(const std::string& name) {
     if (fd_ >= 0) close();
-    int fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) fail_errno(name);
+    const int fd = file_io::open_existing(name);
     try {
-        data_ = slurp(fd, name);
+        data_ = file_io::read_all(fd, name);
     } catch (...) {
         ::close(fd);
         throw;
@@ -82,9 +29,7 @@ void RawRecordFile::open(const std::string& name) {
 
 void RawRecordFile::create(const std::string& name) {
     if (fd_ >= 0) close();
-    int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) fail_errno(name);
-    fd_ = fd;
+    fd_ = file_io::create(name);
     name_ = name;
     data_.clear();
     records_ = 0;
@@ -105,17 +50,7 @@ void RawRecordFile::read(uint8_t* record) {
 void RawRecordFile::write(const uint8_t* record) {
     require_open();
     const std::size_t offset = static_cast<std::size_t>(pos_) * record_size_;
-    std::size_t done = 0;
-    while (done < record_size_) {
-        ssize_t n =
-            ::pwrite(fd_, record + done, record_size_ - done, static_cast<off_t>(offset + done));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail_errno(name_);
-        }
-        if (n == 0) throw IoError("Disk full", name_);
-        done += static_cast<std::size_t>(n);
-    }
+    file_io::write_at(fd_, name_, offset, record, record_size_);
     if (data_.size() < offset + record_size_) data_.resize(offset + record_size_);
     std::memcpy(data_.data() + offset, record, record_size_);
     ++pos_;
@@ -145,11 +80,11 @@ bool RawRecordFile::eof() const {
 
 void RawRecordFile::close() {
     require_open();
-    int fd = fd_;
+    const int fd = fd_;
     fd_ = -1;
     data_.clear();
     data_.shrink_to_fit();
-    if (::close(fd) != 0) fail_errno(name_);
+    file_io::close(fd, name_);
 }
 
 }  // namespace store

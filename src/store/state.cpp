@@ -25,13 +25,13 @@ void load_norm(State& s) {
     s.NORMA = norm;
 }
 
-void rewrite_employees_if(const State& s, const std::function<bool(int slot)>& skip) {
+void rewrite_employees_if(const State& s, const std::function<bool(int slot)>& skip, bool sync) {
     std::vector<TZAM> kept;
     kept.reserve(s.ZAM.size());
     for (std::size_t i = 0; i < s.ZAM.size(); ++i) {
         if (!skip || !skip(static_cast<int>(i) + 1)) kept.push_back(s.ZAM[i]);
     }
-    rewrite_whole(FPRACOVNICI, kept);
+    rewrite_whole(FPRACOVNICI, kept, sync);
 }
 
 void rewrite_employees(const State& s, const std::vector<int>& skip_slots) {

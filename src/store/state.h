@@ -56,7 +56,8 @@ void load_norm(State& s);
 // Rewriters (temporary file + rename). The employee rewrite skips the given
 // slots (1-based) and the placeholders its caller names by predicate.
 void rewrite_employees(const State& s, const std::vector<int>& skip_slots = {});
-void rewrite_employees_if(const State& s, const std::function<bool(int slot)>& skip);
+void rewrite_employees_if(const State& s, const std::function<bool(int slot)>& skip,
+                          bool sync = true);
 void rewrite_holidays(const State& s);
 void rewrite_norm(const State& s);
 

@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include <exception>
+#include <utility>
 
 #include "ui/file_error.h"
 
@@ -25,7 +26,27 @@ std::string current_failure_text() {
     }
 }
 
+void Application::prepare_handlers(std::function<void()> prepare) {
+    prepare_ = std::move(prepare);
+    prepare_failure_ = nullptr;
+}
+
+std::exception_ptr Application::end_prepare_handlers() {
+    prepare_ = nullptr;
+    return std::exchange(prepare_failure_, nullptr);
+}
+
 void Application::guard(const std::function<void()>& handler) {
+    if (prepare_) {
+        const std::function<void()> prepare = std::exchange(prepare_, nullptr);
+        try {
+            prepare();
+        } catch (...) {
+            prepare_failure_ = std::current_exception();
+        }
+    }
+    // Handlers wait until the failure of their preparation has been raised.
+    if (prepare_failure_) return;
     std::string message;
     try {
         handler();

@@ -1,6 +1,7 @@
 #pragma once
 // Application services behind one interface: a headless implementation for
 // tests (headless_application.h) and a GTK one (src/ui/gtk).
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,6 +33,11 @@ class Application {
 
     // Lets the GUI process pending events (nested handlers may run here).
     virtual void process_messages() = 0;
+    // The same for a run that keeps changes of its files in memory: `prepare`
+    // runs right before the first handler of the program starts (the run
+    // writes its changes there), and not at all when none starts. Should
+    // `prepare` fail, no handler runs and its failure is raised here.
+    virtual void process_messages_if_pending(const std::function<void()>& prepare) = 0;
     Cursor cursor() const { return cursor_; }
     void set_cursor(Cursor c) {
         cursor_ = c;
@@ -63,9 +69,16 @@ class Application {
     virtual void cursor_changed() {}
     // Hears of each discarded failure, with the text the error dialog would show.
     virtual void failure_discarded(const std::string& message) = 0;
+    // From now on the guard runs `prepare` once, right before the first
+    // handler it starts.
+    void prepare_handlers(std::function<void()> prepare);
+    // Ends that; returns what `prepare` threw, if it ran and failed.
+    std::exception_ptr end_prepare_handlers();
 
   private:
     Cursor cursor_ = Cursor::Normal;
+    std::function<void()> prepare_;
+    std::exception_ptr prepare_failure_;
     Clock* clock_ = &system_clock();
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The concrete controls of the widget layer. See control.h for the event rules.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/control.h"
@@ -50,7 +51,9 @@ class Memo : public Control {
     const std::vector<std::string>& lines() const { return lines_; }
     void set_lines(std::vector<std::string> lines);
     void clear();
-    void append(std::string line);
+    // A memo that is cleared and filled again and again (a long run's echo)
+    // reuses the room of the lines it cleared.
+    void append(std::string_view line);
     bool read_only() const { return read_only_; }
     void set_read_only(bool on) {
         read_only_ = on;
@@ -59,6 +62,7 @@ class Memo : public Control {
 
   private:
     std::vector<std::string> lines_;
+    std::vector<std::string> spare_;  // cleared lines, kept for their room
     bool read_only_ = false;
 };
 

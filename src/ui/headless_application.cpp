@@ -2,7 +2,7 @@
 
 namespace ui {
 
-void HeadlessApplication::process_messages() {
+void HeadlessApplication::process_messages_if_pending(const std::function<void()>& prepare) {
     ++process_calls;
     // A timed action due now (or overdue) goes first; otherwise the oldest
     // untimed one. One action per call.
@@ -22,6 +22,7 @@ void HeadlessApplication::process_messages() {
         }
     }
     if (chosen == pending_.end()) return;
+    if (prepare) prepare();
     // Taken off the queue before it runs: it may queue more or pump again.
     std::function<void()> action = std::move(chosen->action);
     pending_.erase(chosen);

@@ -13,7 +13,9 @@ namespace ui {
 
 class HeadlessApplication : public Application {
   public:
-    void process_messages() override;
+    void process_messages() override { process_messages_if_pending({}); }
+    // Pending are the actions due at this call.
+    void process_messages_if_pending(const std::function<void()>& prepare) override;
     void sleep_ms(int ms) override { slept_ms += ms; }
     void message_box(const std::string& text) override;
     FileDialogResult open_dialog(const FileDialogRequest& request) override;

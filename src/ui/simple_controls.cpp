@@ -43,12 +43,19 @@ void Memo::set_lines(std::vector<std::string> lines) {
 
 void Memo::clear() {
     if (lines_.empty()) return;
+    for (std::string& line : lines_) spare_.push_back(std::move(line));
     lines_.clear();
     changed(Aspect::Text);
 }
 
-void Memo::append(std::string line) {
-    lines_.push_back(std::move(line));
+void Memo::append(std::string_view line) {
+    if (spare_.empty()) {
+        lines_.emplace_back(line);
+    } else {
+        lines_.push_back(std::move(spare_.back()));
+        spare_.pop_back();
+        lines_.back().assign(line);
+    }
     changed(Aspect::Text);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "import/run_files.h"
+#include "store/patterns.h"
 #include "store/records.h"
 #include "support/record_bytes.h"
 #include "support/temp_dir.h"
@@ -23,7 +24,8 @@ constexpr int32_t at(int h, int m, int s = 0) {
 class PassStorage : public ::testing::Test {
   protected:
     testing_support::TempDir dir;
-    import::PassFiles passes;
+    import::RunFiles files;
+    import::PassFiles& passes = files.passes;
 };
 
 TEST_F(PassStorage, FirstPassOfAMonthCreatesItsFile) {
@@ -53,8 +55,8 @@ TEST_F(PassStorage, DuplicateTestAgainstAStoredPass) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         write_bytes("pr3r2015", bytes_of<TPRUCHODY>({stored}));
-        import::PassFiles fresh;
-        EXPECT_EQ(fresh.store_terminal(r.pass, 3, 2015, r.window), !r.duplicate);
+        import::RunFiles fresh;
+        EXPECT_EQ(fresh.passes.store_terminal(r.pass, 3, 2015, r.window), !r.duplicate);
         const auto expected =
             r.duplicate ? bytes_of<TPRUCHODY>({stored}) : bytes_of<TPRUCHODY>({stored, r.pass});
         EXPECT_EQ(read_bytes("pr3r2015"), expected);
@@ -92,40 +94,29 @@ TEST_F(PassStorage, TrailingPieceIsOverwrittenByTheNextPass) {
 
 // Other handlers may write a pass file while the run lets pending events through
 // (an employee deletion re-marks his passes); what the run knows of the file
-// must follow the file, not its own memory of it. Checked with the directory
-// watch, with a pass file reached through a symbolic link (which the watch
-// cannot follow), and with the changes unknown.
+// must follow the file, not its own memory of it. Writing at once and with the
+// run's gathered writes.
 TEST(PassFilesWrittenByOthers, AreReadAnew) {
-    enum class Mode { Watch, Symlink, Unknown };
-    for (Mode mode : {Mode::Watch, Mode::Symlink, Mode::Unknown}) {
-        SCOPED_TRACE(static_cast<int>(mode));
+    for (bool gathered : {false, true}) {
+        SCOPED_TRACE(gathered ? "gathered" : "at once");
         testing_support::TempDir dir;
-        if (mode == Mode::Symlink) {
-            write_bytes("march", {});
-            std::filesystem::create_symlink("march", "pr3r2015");
-        }
         import::RunFiles files;
-        auto others_write = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
+        files.set_write_through(!gathered);
+        auto others_write = [&](const std::string& name, const std::vector<TPRUCHODY>& passes) {
+            files.flush();
             files.before_events();
-            if (!name.empty()) write_bytes(name, bytes);
-            if (mode == Mode::Unknown) {
-                files.passes.after_events({true, {}});
-            } else {
-                files.after_events();
-            }
+            if (!name.empty()) store::create_with(name, passes);
+            files.after_events();
         };
         const TPRUCHODY a{5, 7, at(8, 0), 0};
         ASSERT_TRUE(files.passes.store_terminal(a, 3, 2015, true));
         TPRUCHODY remarked = a;
         remarked.OSCIS = 65535;
         remarked.KODKL = 7;
-        others_write("pr3r2015", bytes_of<TPRUCHODY>({remarked}));
+        others_write("pr3r2015", {remarked});
         EXPECT_TRUE(files.passes.store_terminal(a, 3, 2015, true));
+        files.flush();
         EXPECT_EQ(read_bytes("pr3r2015"), bytes_of<TPRUCHODY>({remarked, a}));
-
-        // Nothing written by others: the run goes on with what it knows.
-        others_write("", {});
-        EXPECT_FALSE(files.passes.store_terminal({5, 7, at(8, 0, 30), 0}, 3, 2015, true));
 
         // A month not used for a while, then emptied by someone else.
         const TPRUCHODY b{9, 8, at(10, 0), 0};
@@ -133,6 +124,7 @@ TEST(PassFilesWrittenByOthers, AreReadAnew) {
         others_write("", {});
         others_write("pr4r2015", {});
         EXPECT_TRUE(files.passes.store_terminal(b, 4, 2015, true));
+        files.flush();
         EXPECT_EQ(read_bytes("pr4r2015"), bytes_of<TPRUCHODY>({b}));
     }
 }
@@ -270,9 +262,9 @@ TEST(SessionPairing, Scenarios) {
         testing_support::TempDir dir;
         const std::string name = "se7r" + std::to_string(s.year);
         if (!s.before.empty()) write_bytes(name, bytes_of(s.before));
-        import::SessionFiles sessions;
+        import::RunFiles files;
         for (const Pass& p : s.passes) {
-            sessions.pair(7, p.day, p.month, s.year, mins(p.hour, p.minute), p.code, s.night);
+            files.sessions.pair(7, p.day, p.month, s.year, mins(p.hour, p.minute), p.code, s.night);
         }
         EXPECT_EQ(read_bytes(name), bytes_of(s.after));
     }
@@ -283,8 +275,8 @@ TEST(SessionPairing, ClosingInPlaceKeepsEveryOtherByte) {
     std::vector<uint8_t> file = bytes_of<TSEANCE>({{2, 3, mins(8, 0), 1, 0, 0}});
     for (std::size_t pad : {10, 11, 18, 19}) file[pad] = 0xAA;
     write_bytes("se7r2015", file);
-    import::SessionFiles sessions;
-    sessions.pair(7, 2, 3, 2015, mins(16, 30), 2, false);
+    import::RunFiles files;
+    files.sessions.pair(7, 2, 3, 2015, mins(16, 30), 2, false);
 
     std::vector<uint8_t> expected = file;
     store::put_i32(expected.data() + 12, mins(16, 30));
@@ -295,24 +287,33 @@ TEST(SessionPairing, ClosingInPlaceKeepsEveryOtherByte) {
 TEST(SessionPairing, EditsBetweenLinesAreSeen) {
     testing_support::TempDir dir;
     import::RunFiles files;
+    files.set_write_through(false);
     files.sessions.pair(7, 2, 3, 2015, mins(8, 0), 0, false);
     // The editing tab deletes that session while the run lets events through.
+    files.flush();
     files.before_events();
-    write_bytes("se7r2015", bytes_of<TSEANCE>({{}}));
+    store::update_in_place<TSEANCE>(
+        "se7r2015",
+        [](TSEANCE& s) {
+            s = TSEANCE{};
+            return true;
+        },
+        true);
     files.after_events();
     files.sessions.pair(7, 2, 3, 2015, mins(12, 0), 0, false);
+    files.flush();
     EXPECT_EQ(read_bytes("se7r2015"), bytes_of<TSEANCE>({{}, {2, 3, mins(12, 0), 0, 0, 0}}));
 }
 
 TEST(SessionPairing, ExchangeSessionsRefuseExactCopies) {
     testing_support::TempDir dir;
-    import::SessionFiles sessions;
+    import::RunFiles files;
     const TSEANCE s{2, 3, mins(8, 0), 1, mins(16, 0), 2};
-    EXPECT_TRUE(sessions.store_exchange(12, 2015, s));
-    EXPECT_FALSE(sessions.store_exchange(12, 2015, s));
+    EXPECT_TRUE(files.sessions.store_exchange(12, 2015, s));
+    EXPECT_FALSE(files.sessions.store_exchange(12, 2015, s));
     TSEANCE other = s;
     other.KODOD = 0;
-    EXPECT_TRUE(sessions.store_exchange(12, 2015, other));
+    EXPECT_TRUE(files.sessions.store_exchange(12, 2015, other));
     EXPECT_EQ(read_bytes("se12r2015"), bytes_of<TSEANCE>({s, other}));
 }
 

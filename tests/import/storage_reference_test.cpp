@@ -1,22 +1,34 @@
-// The indexed pass storage and pairing against a plain implementation that
-// scans every file from its start for every pass: random runs must write the
-// same bytes and find the same duplicates, also when other handlers rewrite
-// files between lines.
+// The indexed storage of the import against a plain implementation that scans
+// every file from its start for every record and writes every change at once:
+// random runs must write the same bytes and find the same duplicates, writing
+// at once or gathering the changes between event points, also when other
+// handlers write files where events run; and a run that ends by a full disk
+// must leave what the plain writer leaves when it fails on the same line.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <random>
 
+#include "import/exchange_reader.h"
+#include "import/field_split.h"
+#include "import/import_tab.h"
 #include "import/run_files.h"
+#include "import/terminal_line.h"
 #include "store/files.h"
 #include "store/patterns.h"
 #include "support/temp_dir.h"
+#include "tab_fixture.h"
 
 namespace {
 
+using store::TABSENCE;
 using store::TPRUCHODY;
 using store::TSEANCE;
+using store::TZAM;
 
 struct Pass {
     TPRUCHODY p;
@@ -74,13 +86,63 @@ class PlainStorage {
         }
         store::append(name, TSEANCE{uint16_t(day), uint16_t(month), t, x.p.KODKL, 0, 0});
     }
+
+    // The exchange kinds: a duplicate has every compared field equal.
+    bool store_exchange(const Pass& x) {
+        const std::string name = store::pass_file_name(x.month, x.year);
+        store::ensure_exists(name);
+        for (const TPRUCHODY& r : store::read_all<TPRUCHODY>(name)) {
+            if (r == x.p) return false;
+        }
+        store::append(name, x.p);
+        return true;
+    }
+    bool store_exchange(int oscis, int year, const TSEANCE& s) {
+        const std::string name = store::session_file_name(oscis, year);
+        store::ensure_exists(name);
+        for (const TSEANCE& r : store::read_all<TSEANCE>(name)) {
+            if (r == s) return false;
+        }
+        store::append(name, s);
+        return true;
+    }
+    bool store_exchange(const TABSENCE& a) {
+        for (const TABSENCE& r : store::read_all<TABSENCE>(store::FABSENCE)) {
+            if (r.OSCIS == a.OSCIS && r.DEN == a.DEN && r.MES == a.MES && r.ROK == a.ROK)
+                return false;
+        }
+        store::append(store::FABSENCE, a);
+        return true;
+    }
+    void rewrite_employees(const store::State& s) {
+        std::vector<TZAM> kept;
+        for (const TZAM& z : s.ZAM) {
+            if (!store::is_placeholder(z)) kept.push_back(z);
+        }
+        store::rewrite_whole(store::FPRACOVNICI, kept, false);
+    }
 };
 
-std::vector<Pass> random_passes(std::mt19937& rng, int count) {
+// One step of a random run: a terminal pass, or a line of an exchange file.
+struct Step {
+    enum Kind { Terminal, ExchangePass, ExchangeSession, ExchangeAbsence, Employee } kind;
+    Pass pass;
+    TSEANCE session;
+    TABSENCE absence;
+};
+
+std::vector<Step> random_steps(std::mt19937& rng, int count) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    std::vector<Pass> out;
+    std::vector<Step> out;
     for (int i = 0; i < count; ++i) {
-        Pass x;
+        Step s{};
+        const int roll = pick(0, 79);
+        s.kind = roll < 56   ? Step::Terminal
+                 : roll < 64 ? Step::ExchangePass
+                 : roll < 72 ? Step::ExchangeSession
+                 : roll < 79 ? Step::ExchangeAbsence
+                             : Step::Employee;
+        Pass& x = s.pass;
         const int when = pick(0, 3);  // 29 Feb, 1 Mar, 2 Mar, 1 Jan
         const int days[] = {29, 1, 2, 1}, months[] = {2, 3, 3, 1};
         x.month = months[when];
@@ -90,14 +152,20 @@ std::vector<Pass> random_passes(std::mt19937& rng, int count) {
         x.p = {uint16_t(days[when]), uint16_t(pick(0, 3)),
                int32_t(x.hour * 3600 + x.minute * 60 + pick(0, 59)), uint16_t(pick(0, 2))};
         x.window = pick(0, 1) == 1;
-        out.push_back(x);
+        if (s.kind != Step::Terminal && x.p.OSCIS == 0) x.p.OSCIS = 1;
+        s.session = {uint16_t(days[when]), uint16_t(months[when]), x.hour * 60,
+                     uint16_t(pick(0, 1)), pick(0, 1) * 1439,      0};
+        s.absence = {uint16_t(days[when]), uint16_t(months[when]), 2024, x.p.OSCIS,
+                     uint16_t(pick(1, 2))};
+        out.push_back(s);
     }
     return out;
 }
 
-// What another handler does between lines: re-marks the passes of employee 2
-// as a deleted employee's and frees his first session.
-void others_write() {
+// What other handlers do where events run: an employee deletion re-marks the
+// passes of employee 2 and zeroes his whole-day absences, the editing tab
+// frees his first session, and now and then the employees tab saves the table.
+void others_write(const store::State& state, std::size_t step) {
     for (const std::string& name : store::search_pass_files()) {
         store::update_in_place<TPRUCHODY>(
             name,
@@ -109,6 +177,14 @@ void others_write() {
             },
             false);
     }
+    store::update_in_place<TABSENCE>(
+        store::FABSENCE,
+        [](TABSENCE& a) {
+            if (a.OSCIS != 2) return false;
+            a = TABSENCE{};
+            return true;
+        },
+        false);
     if (store::exists("se2r2024")) {
         store::update_in_place<TSEANCE>(
             "se2r2024",
@@ -118,69 +194,289 @@ void others_write() {
             },
             true);
     }
+    if (step % 4 == 0) PlainStorage().rewrite_employees(state);
 }
 
-std::map<std::string, std::vector<uint8_t>> all_files() {
+std::map<std::string, std::vector<uint8_t>> record_files() {
     std::map<std::string, std::vector<uint8_t>> out;
     for (const auto& e : std::filesystem::directory_iterator(".")) {
         const std::string name = e.path().filename().string();
-        out[name] = testing_support::read_bytes(name);
+        int a = 0, b = 0;
+        if (store::parse_pass_file_name(name, a, b) || store::parse_session_file_name(name, a, b) ||
+            name == store::FABSENCE || name == store::FPRACOVNICI) {
+            out[name] = testing_support::read_bytes(name);
+        }
     }
     return out;
 }
 
-// A session file already holding open sessions, closed ones and a free slot.
-void seed() {
+// A session file already holding open sessions, closed ones and a free slot;
+// an absence file and an employee file.
+void seed(store::State& state) {
     store::create_with<TSEANCE>("se1r2024", {{28, 2, 1300, 1, 0, 0},
                                              {},
                                              {29, 2, 1330, 0, 0, 0},
                                              {1, 3, 1400, 0, 1410, 2},
                                              {1, 3, 1380, 0, 0, 0}});
+    store::create_with<TABSENCE>(store::FABSENCE, {{1, 3, 2024, 2, 1}});
+    state.ZAM = {{"Novák Jan", 1, ""}, {store::PLACEHOLDER_NAME, 0, ""}};
+    PlainStorage().rewrite_employees(state);
+}
+
+TZAM employee_of(std::size_t step) {
+    return {"Zaměstnanec " + std::to_string(step), static_cast<uint16_t>(100 + step), ""};
 }
 
 TEST(StorageReference, IndexedRunsWriteWhatPlainScansWrite) {
-    for (unsigned seed_no = 1; seed_no <= 12; ++seed_no) {
-        SCOPED_TRACE(seed_no);
-        std::mt19937 rng(seed_no);
-        const std::vector<Pass> passes = random_passes(rng, 400);
-        const bool night = seed_no % 2 == 0;
-        const int every = 7 + static_cast<int>(seed_no);  // lines between event points
+    enum class Mode { AtOnce, Gathered };
+    for (Mode mode : {Mode::AtOnce, Mode::Gathered}) {
+        for (unsigned seed_no = 1; seed_no <= 12; ++seed_no) {
+            SCOPED_TRACE(testing::Message()
+                         << (mode == Mode::Gathered ? "gathered " : "at once ") << seed_no);
+            std::mt19937 rng(seed_no);
+            const std::vector<Step> steps = random_steps(rng, 400);
+            const bool night = seed_no % 2 == 0;
+            const std::size_t every = 7 + seed_no;  // steps between event points
 
-        std::vector<bool> plain_stored, indexed_stored;
-        std::map<std::string, std::vector<uint8_t>> plain_files, indexed_files;
-        {
-            testing_support::TempDir dir;
-            seed();
-            PlainStorage plain;
-            for (std::size_t i = 0; i < passes.size(); ++i) {
-                if (i % every == 0 && i > 0) others_write();
-                plain_stored.push_back(plain.store(passes[i]));
-                if (plain_stored.back() && passes[i].p.OSCIS > 0) plain.pair(passes[i], night);
-            }
-            plain_files = all_files();
-        }
-        {
-            testing_support::TempDir dir;
-            seed();
-            import::RunFiles files;
-            for (std::size_t i = 0; i < passes.size(); ++i) {
-                const Pass& x = passes[i];
-                if (i % every == 0 && i > 0) {
-                    files.before_events();
-                    others_write();
-                    files.after_events();
+            std::vector<bool> plain_stored, indexed_stored;
+            std::map<std::string, std::vector<uint8_t>> plain_files, indexed_files;
+            {
+                testing_support::TempDir dir;
+                store::State state;
+                seed(state);
+                PlainStorage plain;
+                for (std::size_t i = 0; i < steps.size(); ++i) {
+                    if (i % every == 0 && i > 0) others_write(state, i / every);
+                    const Step& s = steps[i];
+                    const Pass& x = s.pass;
+                    bool stored = true;
+                    switch (s.kind) {
+                        case Step::Terminal:
+                            stored = plain.store(x);
+                            if (stored && x.p.OSCIS > 0) plain.pair(x, night);
+                            break;
+                        case Step::ExchangePass:
+                            stored = plain.store_exchange(x);
+                            break;
+                        case Step::ExchangeSession:
+                            stored = plain.store_exchange(x.p.OSCIS, x.year, s.session);
+                            break;
+                        case Step::ExchangeAbsence:
+                            stored = plain.store_exchange(s.absence);
+                            break;
+                        case Step::Employee:
+                            state.ZAM.push_back(employee_of(i));
+                            plain.rewrite_employees(state);
+                            break;
+                    }
+                    plain_stored.push_back(stored);
                 }
-                indexed_stored.push_back(
-                    files.passes.store_terminal(x.p, x.month, x.year, x.window));
-                if (indexed_stored.back() && x.p.OSCIS > 0) {
-                    files.sessions.pair(x.p.OSCIS, x.p.DEN, x.month, x.year, x.hour * 60 + x.minute,
-                                        x.p.KODKL, night);
-                }
+                plain_files = record_files();
             }
-            indexed_files = all_files();
+            {
+                testing_support::TempDir dir;
+                store::State state;
+                seed(state);
+                import::RunFiles files;
+                files.set_write_through(mode == Mode::AtOnce);
+                for (std::size_t i = 0; i < steps.size(); ++i) {
+                    if (i % every == 0 && i > 0) {
+                        files.flush();
+                        files.before_events();
+                        others_write(state, i / every);
+                        files.after_events();
+                    }
+                    const Step& s = steps[i];
+                    const Pass& x = s.pass;
+                    bool stored = true;
+                    switch (s.kind) {
+                        case Step::Terminal:
+                            stored = files.passes.store_terminal(x.p, x.month, x.year, x.window);
+                            if (stored && x.p.OSCIS > 0) {
+                                files.sessions.pair(x.p.OSCIS, x.p.DEN, x.month, x.year,
+                                                    x.hour * 60 + x.minute, x.p.KODKL, night);
+                            }
+                            break;
+                        case Step::ExchangePass:
+                            stored = files.passes.store_exchange(x.p, x.month, x.year);
+                            break;
+                        case Step::ExchangeSession:
+                            stored = files.sessions.store_exchange(x.p.OSCIS, x.year, s.session);
+                            break;
+                        case Step::ExchangeAbsence:
+                            stored = files.absences.store_exchange(s.absence);
+                            break;
+                        case Step::Employee:
+                            state.ZAM.push_back(employee_of(i));
+                            files.rewrite_employees(state);
+                            break;
+                    }
+                    indexed_stored.push_back(stored);
+                }
+                files.close();
+                indexed_files = record_files();
+            }
+            EXPECT_EQ(indexed_stored, plain_stored);
+            EXPECT_EQ(indexed_files, plain_files);
         }
-        EXPECT_EQ(indexed_stored, plain_stored);
-        EXPECT_EQ(indexed_files, plain_files);
+    }
+}
+
+// Files may grow to this many bytes: a write beyond fails as on a full disk
+// ("Disk full"), one across it is cut there.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previous_handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit previous_{};
+    void (*previous_handler_)(int) = nullptr;
+};
+
+std::string log_line(int oscis, int month, int day, int hour, int minute) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%d\t2015-%02d-%02d %02d:%02d:00\t1\t0\t0\t0", oscis, month, day,
+                  hour, minute);
+    return buf;
+}
+
+struct FullDisk {
+    const char* what;
+    std::vector<std::string> lines;
+    rlim_t limit;
+    bool exchange;
+    bool handlers_at_line_200;  // the files are whole there, and the run goes on from there
+};
+
+std::vector<TZAM> four_employees() {
+    return {{"Novák Jan", 1, ""},
+            {"Dvořák Petr", 2, ""},
+            {"Svoboda Karel", 3, ""},
+            {"Malá Eva", 4, ""}};
+}
+
+// The log of employees 1..4 in March: one pass file outgrows the limit first.
+std::vector<std::string> march_of_four() {
+    std::vector<std::string> lines;
+    for (int day = 1; day <= 31; ++day) {
+        for (int hour : {6, 11, 12, 15}) {
+            for (int e = 1; e <= 4; ++e) lines.push_back(log_line(e, 3, day, hour, e));
+        }
+    }
+    return lines;
+}
+
+// One employee all year round: his session file outgrows the limit first.
+std::vector<std::string> year_of_one() {
+    std::vector<std::string> lines;
+    for (int day = 1; day <= 28; ++day) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int hour : {6, 11, 12, 15}) lines.push_back(log_line(1, month, day, hour, 0));
+        }
+    }
+    return lines;
+}
+
+// Employees with a session each: the employee file outgrows the limit first.
+std::vector<std::string> employees_exchange() {
+    std::vector<std::string> lines = {"# Export Kalvino - Tarvell "};
+    for (int e = 1; e <= 60; ++e) {
+        lines.push_back("zam;" + std::to_string(e) + ";Zaměstnanec " + std::to_string(e) + ";");
+        lines.push_back("se;" + std::to_string(e) + ";2;3;2015;480;0;960;0");
+        lines.push_back("ab;" + std::to_string(e) + ";3;3;2015;1");
+    }
+    return lines;
+}
+
+// The lines written at once, one change after another, up to the first change
+// that fails; the number of the failing line, from 1.
+std::size_t write_line_by_line(const FullDisk& c, store::State& state) {
+    PlainStorage plain;
+    import::RunFiles files;
+    import::ExchangeReader exchange(state, files);
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+        try {
+            const std::string_view line = import::trim_view(c.lines[i]);
+            if (c.exchange) {
+                exchange.read_line(line);
+                continue;
+            }
+            const import::TerminalLine t =
+                import::read_terminal_line(line, import::TerminalType::Bexor, state.ZAM);
+            const Pass x{t.pass, t.month, t.year, t.hour, t.minute, true};
+            if (plain.store(x) && x.p.OSCIS > 0) plain.pair(x, false);
+        } catch (const store::IoError& e) {
+            EXPECT_STREQ(e.what(), "Disk full");
+            return i + 1;
+        }
+    }
+    ADD_FAILURE() << "the limit was never reached";
+    return c.lines.size();
+}
+
+class ImportRunOnAFullDisk : public import_testing::TabFixture, public ::testing::Test {};
+
+TEST_F(ImportRunOnAFullDisk, LeavesWhatALineByLineWriterLeaves) {
+    const std::vector<FullDisk> cases = {
+        {"a pass file", march_of_four(), 3000, false, false},
+        {"a session file, after handlers ran at line 200", year_of_one(), 3000, false, true},
+        {"the employee file", employees_exchange(), 2000, true, false},
+    };
+    for (const FullDisk& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::size_t failing = 0;
+        std::map<std::string, std::vector<uint8_t>> expected;
+        std::size_t expected_employees = 0;
+        {
+            testing_support::TempDir reference;
+            store::State reference_state;
+            if (!c.exchange) reference_state.ZAM = four_employees();
+            store::create_with<TZAM>(store::FPRACOVNICI, reference_state.ZAM);
+            store::create_with<TABSENCE>(store::FABSENCE, {});
+            FileSizeLimit limit(c.limit);
+            failing = write_line_by_line(c, reference_state);
+            expected = record_files();
+            expected_employees = reference_state.ZAM.size();
+        }
+        testing_support::TempDir dir;
+        store::create_with<store::TIMPORT>(store::FIMPORT, {});
+        store::create_with<TABSENCE>(store::FABSENCE, {});
+        state.ZAM = c.exchange ? std::vector<TZAM>{} : four_employees();
+        store::create_with<TZAM>(store::FPRACOVNICI, state.ZAM);
+        std::string text;
+        for (const std::string& l : c.lines) text += l + "\r\n";
+        testing_support::write_text("log.dat", text);
+        import::ImportTab tab(ctx);
+        pages().choose_page(5);
+        find<ui::RadioButton>(c.exchange ? "TVQ" : "termbexor").choose();
+        app.errors.clear();
+        app.messages.clear();
+        if (c.handlers_at_line_200) app.queue_at(2, [] {});
+        {
+            FileSizeLimit limit(c.limit);
+            find<ui::Edit>("editimportsoubor").set_text("log.dat");
+            find<ui::Button>("btnimportstart").set_enabled(true);
+            find<ui::Button>("btnimportstart").click();
+        }
+        ASSERT_EQ(app.errors.size(), 1u);
+        EXPECT_NE(app.errors[0].find("Disk full"), std::string::npos);
+        EXPECT_TRUE(app.messages.empty());
+        EXPECT_EQ(record_files(), expected);
+        EXPECT_EQ(state.ZAM.size(), expected_employees);
+        // The memo shows the lines up to the failing one, as it was echoed.
+        EXPECT_EQ(find<ui::Memo>("Memoimport").lines().back(), c.lines[failing - 1]);
     }
 }
 

@@ -97,15 +97,20 @@ GtkApplication::~GtkApplication() {
 // Events are handled on every call, so a Stop pressed meanwhile is seen at
 // once; the views are refreshed (and so redrawn) only every FLUSH_INTERVAL,
 // and once more when the loop goes idle.
-void GtkApplication::process_messages() {
+void GtkApplication::process_messages_if_pending(const std::function<void()>& prepare) {
     const bool due = std::chrono::steady_clock::now() - last_flush_ >= FLUSH_INTERVAL;
     if (due) {
         flush();
     } else {
         idle_.disconnect();  // not within this pump; a change made by an event brings it back
     }
+    // Every handler of the program starts in the guard, so redraws and other
+    // events GTK handles itself need no preparation.
+    if (prepare) prepare_handlers(prepare);
     pump_events();
+    const std::exception_ptr failure = end_prepare_handlers();
     if (!dirty_.empty()) flush_when_idle();
+    if (failure) std::rethrow_exception(failure);
 }
 
 void GtkApplication::pump_events() {

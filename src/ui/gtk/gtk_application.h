@@ -34,7 +34,8 @@ class GtkApplication : public Application {
     GtkApplication(const GtkApplication&) = delete;
     GtkApplication& operator=(const GtkApplication&) = delete;
 
-    void process_messages() override;
+    void process_messages() override { process_messages_if_pending({}); }
+    void process_messages_if_pending(const std::function<void()>& prepare) override;
     void sleep_ms(int ms) override;
     void message_box(const std::string& text) override;
     FileDialogResult open_dialog(const FileDialogRequest& request) override;

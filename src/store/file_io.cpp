@@ -1,0 +1,147 @@
+#include "store/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "store/changes.h"
+#include "store/io_error.h"
+
+namespace store {
+
+std::string IoError::message_for(int err) {
+    switch (err) {
+        case ENOENT:
+        case ENOTDIR:
+            return "File not found";
+        case EACCES:
+        case EPERM:
+        case EISDIR:
+        case EROFS:
+            return "Access denied";
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return "Disk full";
+        case ENAMETOOLONG:
+            return "Invalid file name";
+        case EMFILE:
+        case ENFILE:
+            return "Too many open files";
+        default:
+            return std::string("I/O error: ") + std::strerror(err);
+    }
+}
+
+namespace file_io {
+
+void fail(int err, const std::string& name) {
+    throw IoError(IoError::message_for(err), name);
+}
+
+namespace {
+
+int open_checked(const std::string& name, int flags) {
+    const int fd = ::open(name.c_str(), flags | O_CLOEXEC, 0644);
+    if (fd < 0) fail(errno, name);
+    return fd;
+}
+
+bool is_directory(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+int open_existing(const std::string& name) {
+    return open_checked(name, O_RDWR);
+}
+
+int open_for_reading(const std::string& name) {
+    const int fd = open_checked(name, O_RDONLY);
+    if (is_directory(fd)) {
+        ::close(fd);
+        fail(EISDIR, name);
+    }
+    return fd;
+}
+
+int create(const std::string& name) {
+    note_change(name);
+    return open_checked(name, O_RDWR | O_CREAT | O_TRUNC);
+}
+
+int create_for_writing(const std::string& name) {
+    note_change(name);
+    return open_checked(name, O_WRONLY | O_CREAT | O_TRUNC);
+}
+
+std::vector<uint8_t> read_all(int fd, const std::string& name) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) fail(errno, name);
+    if (S_ISDIR(st.st_mode)) fail(EISDIR, name);
+    std::vector<uint8_t> data(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    while (got < data.size()) {
+        const ssize_t n =
+            ::pread(fd, data.data() + got, data.size() - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fail(errno, name);
+        if (n == 0) break;  // the file shrank under us: keep what is there
+        got += static_cast<std::size_t>(n);
+    }
+    data.resize(got);
+    return data;
+}
+
+std::size_t read_some(int fd, const std::string& name, char* out, std::size_t n) {
+    for (;;) {
+        const ssize_t got = ::read(fd, out, n);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) fail(errno, name);
+        return static_cast<std::size_t>(got);
+    }
+}
+
+void write_at(int fd, const std::string& name, std::size_t offset, const void* data,
+              std::size_t n) {
+    note_change(name);
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    std::size_t done = 0;
+    while (done < n) {
+        const ssize_t w = ::pwrite(fd, bytes + done, n - done, static_cast<off_t>(offset + done));
+        if (w < 0 && errno == EINTR) continue;
+        if (w < 0) fail(errno, name);
+        if (w == 0) fail(ENOSPC, name);
+        done += static_cast<std::size_t>(w);
+    }
+}
+
+void write_all(int fd, const std::string& name, const void* data, std::size_t n) {
+    note_change(name);
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    std::size_t done = 0;
+    while (done < n) {
+        const ssize_t w = ::write(fd, bytes + done, n - done);
+        if (w < 0 && errno == EINTR) continue;
+        if (w < 0) fail(errno, name);
+        if (w == 0) fail(ENOSPC, name);
+        done += static_cast<std::size_t>(w);
+    }
+}
+
+void truncate(int fd, const std::string& name, std::size_t size) {
+    note_change(name);
+    if (::ftruncate(fd, static_cast<off_t>(size)) != 0) fail(errno, name);
+}
+
+void close(int fd, const std::string& name) {
+    if (::close(fd) != 0) fail(errno, name);
+}
+
+}  // namespace file_io
+}  // namespace store

@@ -1,0 +1,37 @@
+#pragma once
+// The checked file calls under every reader and writer of the store: a failure
+// raises IoError with the run-time style message for its errno, and every
+// call that changes a file counts as a change of its name (store/changes.h).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace store::file_io {
+
+[[noreturn]] void fail(int err, const std::string& name);
+
+// An existing file, for reading and writing.
+int open_existing(const std::string& name);
+// An existing file, for reading only; a directory is refused.
+int open_for_reading(const std::string& name);
+// Creates the file, or truncates an existing one; for reading and writing.
+int create(const std::string& name);
+// The same, for writing only.
+int create_for_writing(const std::string& name);
+
+// The whole content behind fd, in as few calls as its size allows; a
+// directory is refused.
+std::vector<uint8_t> read_all(int fd, const std::string& name);
+// Up to n bytes from the current position; 0 at the end of the file.
+std::size_t read_some(int fd, const std::string& name, char* out, std::size_t n);
+
+// Writes n bytes at offset; a write that makes no progress is a full disk.
+void write_at(int fd, const std::string& name, std::size_t offset, const void* data, std::size_t n);
+// Writes n bytes at the current position.
+void write_all(int fd, const std::string& name, const void* data, std::size_t n);
+// Cuts or extends the file to size bytes.
+void truncate(int fd, const std::string& name, std::size_t size);
+void close(int fd, const std::string& name);
+
+}  // namespace store::file_io

@@ -1,0 +1,152 @@
+#pragma once
+// Record files kept in memory for a long run that reads and changes the same
+// files again and again (the import): each file is read whole once, and its
+// changes are gathered and reach the file together, one write per file, when
+// the run flushes (before other handlers may run, and at its end). Whether
+// anyone else wrote a file meanwhile is told by the store's change counter.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace store {
+
+// What a user keeps beside an image, such as an index of its records; it goes
+// when the image goes.
+class ImageIndex {
+  public:
+    virtual ~ImageIndex() = default;
+    virtual std::size_t memory() const = 0;
+};
+
+class RecordImages;
+
+// The bytes of one record file as the run last read or wrote them.
+class RecordImage {
+  public:
+    ~RecordImage();
+    RecordImage(const RecordImage&) = delete;
+    RecordImage& operator=(const RecordImage&) = delete;
+
+    const std::string& name() const { return name_; }
+    // Whole records; a trailing piece shorter than one record is none.
+    int64_t records() const { return static_cast<int64_t>(bytes_.size() / record_size_); }
+    const uint8_t* record(int64_t k) const {
+        return bytes_.data() + static_cast<std::size_t>(k) * record_size_;
+    }
+    // Changes record k here; k = records() appends, over any trailing piece.
+    // The file follows at the next flush, or at once when the set writes through.
+    void write(int64_t k, const uint8_t* record);
+
+    ImageIndex* index() const { return index_.get(); }
+    void set_index(std::unique_ptr<ImageIndex> index) { index_ = std::move(index); }
+
+  private:
+    friend class RecordImages;
+    RecordImage(RecordImages& owner, std::string name, std::size_t record_size);
+
+    bool dirty() const { return dirty_from_ < dirty_to_; }
+    void keep_original(std::size_t at);
+    void write_changes(int fd);
+    void mark_written();
+    void revert(int fd);
+    std::size_t memory() const;
+
+    RecordImages& owner_;
+    std::string name_;
+    std::size_t record_size_;
+    std::vector<uint8_t> bytes_;
+    std::unique_ptr<ImageIndex> index_;
+    int fd_ = -1;
+    uint64_t last_use_ = 0;
+    uint64_t seen_changes_ = 0;  // the file's change count when it last matched the image
+    bool stale_ = false;         // a write through failed: the file may differ from the image
+    bool pending_ = false;       // changed or created since the last flush
+    // What the file held at the last flush, to put it back when a flush fails.
+    std::size_t disk_size_ = 0;
+    bool created_ = false;  // the run created the file after its last flush
+    std::vector<std::pair<std::size_t, std::vector<uint8_t>>> originals_;
+    std::size_t dirty_from_ = 0, dirty_to_ = 0;  // the bytes changed since the last flush
+};
+
+// The images one run keeps, with the budgets that bound them: open descriptors
+// (beyond the budget the least recently used file is closed and opened again
+// when it is next written) and memory (checked where events run).
+class RecordImages {
+  public:
+    explicit RecordImages(std::size_t max_open = descriptor_budget(),
+                          std::size_t max_memory = 32u << 20);
+    ~RecordImages();
+    RecordImages(const RecordImages&) = delete;
+    RecordImages& operator=(const RecordImages&) = delete;
+
+    // Half the process's descriptor limit, at most 1024.
+    static std::size_t descriptor_budget();
+
+    // The image of `name`, read whole on first use (a new image has no index
+    // yet); with create_missing a file that does not exist is created empty.
+    RecordImage& get(const std::string& name, std::size_t record_size, bool create_missing);
+
+    // At once (the default: every write reaches its file before write()
+    // returns) or gathered until flush. Switched only when nothing is pending.
+    void set_write_through(bool on) { write_through_ = on; }
+    bool write_through() const { return write_through_; }
+
+    // Flushing in two steps, so that a caller can add writes of its own between
+    // them: write_changes() writes every gathered change, one write per file;
+    // once every write succeeded, mark_written() makes them the new state to
+    // which revert() returns.
+    void write_changes();
+    void mark_written();
+    void flush() {
+        write_changes();
+        mark_written();
+    }
+    // After a failed flush: puts every file back as it was at the last flush
+    // (a file created since is deleted) and forgets every image. False when
+    // that failed too.
+    bool revert();
+
+    // Where other handlers may run: call after a flush. Trims the images to the
+    // memory budget and notes the change counts.
+    void before_events();
+    // Forgets every image whose file someone else wrote meanwhile.
+    void after_events();
+    // Flushes, closes every file and forgets every image; the closes are checked.
+    void close();
+
+    // Changes whenever an image is forgotten: an image a caller keeps a
+    // pointer to stays valid while this stays the same.
+    uint64_t generation() const { return generation_; }
+    // A use of an image the caller kept, as get() counts one.
+    void touch(RecordImage& image) { image.last_use_ = ++use_clock_; }
+
+    std::size_t open_descriptors() const { return open_; }
+    std::size_t images() const { return images_.size(); }
+
+  private:
+    friend class RecordImage;
+    void load(RecordImage& image, bool create_missing);
+    int descriptor_of(RecordImage& image);
+    void close_descriptor(RecordImage& image);
+    void close_least_recent_descriptor();
+    void write_now(RecordImage& image);
+    void trim_memory();
+    void forget(const std::string& name);
+
+    std::unordered_map<std::string, std::unique_ptr<RecordImage>> images_;
+    std::vector<RecordImage*> pending_;  // changed or created since the last flush
+    std::size_t max_open_;
+    std::size_t max_memory_;
+    std::size_t open_ = 0;
+    uint64_t use_clock_ = 0;
+    uint64_t use_at_last_trim_ = 0;
+    uint64_t generation_ = 0;
+    uint64_t changes_at_events_ = 0;
+    bool write_through_ = true;
+};
+
+}  // namespace store

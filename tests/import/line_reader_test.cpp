@@ -1,0 +1,76 @@
+// The line reader of the import's text files: read in pieces, it must find the
+// same lines as the text split whole, wherever a piece ends (inside a CR LF
+// too), and report files it cannot read.
+#include "import/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "store/io_error.h"
+#include "store/text.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+std::vector<std::string> read_lines(const std::string& name, std::size_t piece) {
+    import::LineReader reader(name, piece);
+    std::vector<std::string> lines;
+    std::string_view line;
+    while (reader.next(line)) lines.emplace_back(line);
+    reader.close();
+    return lines;
+}
+
+TEST(LineReader, FindsTheLinesOfTheWholeTextWhereverAPieceEnds) {
+    testing_support::TempDir dir;
+    std::vector<std::string> texts = {
+        "",
+        "a",
+        "\n",
+        "\r",
+        "\r\n",
+        "a\r\nb\rc\nd",
+        "a\n\nb\r\r\nc\r\n\r\n",
+        std::string("nul\0inside\0\r\n\0", 15),
+        "no line end at the end",
+        std::string(1000, 'x') + "\r\n" + std::string(700, 'y'),
+    };
+    std::mt19937 rng(13);
+    const char alphabet[] = {'a', ' ', '\t', '\r', '\n', '\0'};
+    for (int t = 0; t < 40; ++t) {
+        std::string s;
+        const int n = std::uniform_int_distribution<int>(0, 60)(rng);
+        for (int i = 0; i < n; ++i) s += alphabet[std::uniform_int_distribution<int>(0, 5)(rng)];
+        texts.push_back(s);
+    }
+    for (const std::string& text : texts) {
+        testing_support::write_text("log.dat", text);
+        const std::vector<std::string> whole = store::split_lines(text);
+        for (std::size_t piece : {1, 2, 3, 7, 64, 256 * 1024}) {
+            EXPECT_EQ(read_lines("log.dat", piece), whole)
+                << testing::PrintToString(text) << " in pieces of " << piece;
+        }
+    }
+}
+
+TEST(LineReader, AFileThatCannotBeReadFails) {
+    testing_support::TempDir dir;
+    std::filesystem::create_directory("folder");
+    struct Case {
+        const char* name;
+        const char* message;
+    };
+    for (const Case& c : {Case{"missing.dat", "File not found"}, Case{"folder", "Access denied"}}) {
+        try {
+            import::LineReader reader(c.name);
+            ADD_FAILURE() << c.name << " opened";
+        } catch (const store::IoError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+            EXPECT_EQ(e.file(), c.name);
+        }
+    }
+}
+
+}  // namespace

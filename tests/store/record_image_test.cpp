@@ -1,0 +1,236 @@
+// The change counter every store write bumps, and the record images a long run
+// keeps: gathered writes, putting files back after a failed flush, the
+// descriptor and memory budgets, and files others wrote while events ran.
+#include "store/record_image.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "store/changes.h"
+#include "store/files.h"
+#include "store/patterns.h"
+#include "store/records.h"
+#include "store/state.h"
+#include "support/record_bytes.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using store::RecordImage;
+using store::RecordImages;
+using store::TPRUCHODY;
+using testing_support::bytes_of;
+using testing_support::read_bytes;
+using testing_support::TempDir;
+using testing_support::write_bytes;
+
+const TPRUCHODY kA{1, 7, 3600, 0}, kB{2, 7, 7200, 1}, kC{3, 8, 100, 2};
+
+void write_record(RecordImage& image, int64_t k, const TPRUCHODY& p) {
+    uint8_t bytes[TPRUCHODY::size];
+    p.encode(bytes);
+    image.write(k, bytes);
+}
+
+void append(RecordImage& image, const TPRUCHODY& p) {
+    write_record(image, image.records(), p);
+}
+
+// Other code keeps the content of a file in memory only as long as the
+// store's count of that file's writes stays the same, so every write path
+// must count, and reading must not.
+TEST(ChangeCounter, EveryStoreWriteCountsAndReadingDoesNot) {
+    TempDir dir;
+    store::create_with<TPRUCHODY>("pr3r2015", {kA});
+    store::create_with<store::TSEANCE>("se7r2015", {{}});
+    struct Case {
+        const char* what;
+        std::string name;
+        std::function<void()> act;
+        bool counts;
+    };
+    store::State state;
+    state.ZAM = {{"Novák Jan", 7, ""}};
+    const std::vector<Case> cases = {
+        {"create", "pr4r2015", [] { store::create_with<TPRUCHODY>("pr4r2015", {}); }, true},
+        {"append", "pr3r2015", [] { store::append("pr3r2015", kB); }, true},
+        {"update in place", "pr3r2015",
+         [] {
+             store::update_in_place<TPRUCHODY>(
+                 "pr3r2015", [](TPRUCHODY& p) { return ++p.KODKL > 0; }, true);
+         },
+         true},
+        {"free-slot insert", "se7r2015",
+         [] {
+             store::free_slot_insert<store::TSEANCE>(
+                 "se7r2015", [](store::TSEANCE&) { return false; }, {1, 1, 480, 0, 0, 0});
+         },
+         true},
+        {"master rewrite", store::FPRACOVNICI, [&] { store::rewrite_employees(state); }, true},
+        {"marker", store::FNOCNI, [] { store::create_marker(store::FNOCNI); }, true},
+        {"deletion", store::FNOCNI, [] { store::delete_file(store::FNOCNI); }, true},
+        {"a missing file made", "se8r2015", [] { store::ensure_exists("se8r2015"); }, true},
+        {"text file", store::FTERMINAL,
+         [] { store::write_text_file(store::FTERMINAL, "termarvin\n\n\n"); }, true},
+        {"a name with the folder", "pr3r2015", [] { store::append("./pr3r2015", kC); }, true},
+        {"read all", "pr3r2015", [] { store::read_all<TPRUCHODY>("pr3r2015"); }, false},
+        {"an update that changes nothing", "pr3r2015",
+         [] {
+             store::update_in_place<TPRUCHODY>(
+                 "pr3r2015", [](TPRUCHODY&) { return false; }, false);
+         },
+         false},
+        {"search and exists", "pr3r2015",
+         [] {
+             store::search_pass_files();
+             store::exists("pr3r2015");
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint64_t before = store::change_count(c.name);
+        const uint64_t total = store::change_total();
+        c.act();
+        EXPECT_EQ(store::change_count(c.name) > before, c.counts);
+        EXPECT_EQ(store::change_total() > total, c.counts);
+    }
+}
+
+TEST(RecordImages, GatheredChangesReachEachFileInOneWriteAtTheFlush) {
+    TempDir dir;
+    store::create_with<TPRUCHODY>("pr3r2015", {kA});
+    RecordImages images;
+    images.set_write_through(false);
+    RecordImage& march = images.get("pr3r2015", TPRUCHODY::size, false);
+    RecordImage& april = images.get("pr4r2015", TPRUCHODY::size, true);
+    ASSERT_EQ(march.records(), 1);
+    append(march, kB);
+    write_record(march, 0, kC);
+    append(march, kA);
+    append(april, kB);
+    // Nothing on disk yet; the missing file exists, empty.
+    EXPECT_EQ(read_bytes("pr3r2015"), bytes_of<TPRUCHODY>({kA}));
+    EXPECT_EQ(read_bytes("pr4r2015"), std::vector<uint8_t>{});
+
+    const uint64_t march_writes = store::change_count("pr3r2015");
+    images.flush();
+    EXPECT_EQ(read_bytes("pr3r2015"), bytes_of<TPRUCHODY>({kC, kB, kA}));
+    EXPECT_EQ(read_bytes("pr4r2015"), bytes_of<TPRUCHODY>({kB}));
+    EXPECT_EQ(store::change_count("pr3r2015"), march_writes + 1);
+}
+
+// A failed flush puts every file back as it was at the last flush, so the
+// changes can be written again one at a time: records changed in place get
+// their bytes back, appended ones go (a trailing piece they overwrote comes
+// back), and a file made since is deleted.
+TEST(RecordImages, RevertPutsTheFilesBackAsTheyWereAtTheLastFlush) {
+    TempDir dir;
+    std::vector<uint8_t> march = bytes_of<TPRUCHODY>({kA, kB});
+    march.insert(march.end(), {9, 8, 7});  // a trailing piece
+    write_bytes("pr3r2015", march);
+    store::create_with<TPRUCHODY>("pr5r2015", {kA});
+    RecordImages images;
+    images.set_write_through(false);
+    RecordImage& may = images.get("pr5r2015", TPRUCHODY::size, false);
+    append(may, kB);
+    images.flush();
+    const std::vector<uint8_t> may_flushed = read_bytes("pr5r2015");
+
+    RecordImage& m = images.get("pr3r2015", TPRUCHODY::size, false);
+    write_record(m, 1, kC);
+    append(m, kC);
+    append(m, kA);
+    append(images.get("pr4r2015", TPRUCHODY::size, true), kA);
+    append(may, kC);
+    images.write_changes();  // as if a later write of the flush had failed
+    ASSERT_NE(read_bytes("pr3r2015"), march);
+
+    EXPECT_TRUE(images.revert());
+    EXPECT_EQ(read_bytes("pr3r2015"), march);
+    EXPECT_EQ(read_bytes("pr5r2015"), may_flushed);
+    EXPECT_FALSE(store::exists("pr4r2015"));
+    EXPECT_EQ(images.images(), 0u);
+}
+
+TEST(RecordImages, MoreFilesThanDescriptorsAreAllWritten) {
+    TempDir dir;
+    RecordImages images(2);
+    images.set_write_through(false);
+    for (int round = 0; round < 3; ++round) {
+        for (int month = 1; month <= 5; ++month) {
+            RecordImage& f = images.get(store::pass_file_name(month, 2015), TPRUCHODY::size, true);
+            append(f, TPRUCHODY{static_cast<uint16_t>(round + 1), 7, month, 0});
+            EXPECT_LE(images.open_descriptors(), 2u);
+        }
+        images.flush();
+        EXPECT_LE(images.open_descriptors(), 2u);
+    }
+    for (int month = 1; month <= 5; ++month) {
+        EXPECT_EQ(read_bytes(store::pass_file_name(month, 2015)),
+                  bytes_of<TPRUCHODY>({{1, 7, month, 0}, {2, 7, month, 0}, {3, 7, month, 0}}));
+    }
+}
+
+// Where events run, other handlers may write the files through the store: an
+// image whose file was written is read anew, one whose file was not is kept.
+TEST(RecordImages, FilesWrittenWhileEventsRanAreReadAnew) {
+    for (bool gathered : {false, true}) {
+        SCOPED_TRACE(gathered ? "gathered" : "at once");
+        TempDir dir;
+        RecordImages images;
+        images.set_write_through(!gathered);
+        append(images.get("pr3r2015", TPRUCHODY::size, true), kA);
+        append(images.get("pr4r2015", TPRUCHODY::size, true), kA);
+        images.flush();
+        images.before_events();
+        store::update_in_place<TPRUCHODY>(
+            "pr3r2015",
+            [](TPRUCHODY& p) {
+                p.OSCIS = 65535;
+                return true;
+            },
+            false);
+        const uint64_t generation = images.generation();
+        images.after_events();
+        EXPECT_NE(images.generation(), generation);
+        EXPECT_EQ(images.images(), 1u);
+        RecordImage& march = images.get("pr3r2015", TPRUCHODY::size, true);
+        EXPECT_EQ(TPRUCHODY::decode(march.record(0)).OSCIS, 65535);
+
+        // Nothing written meanwhile: the images stay.
+        images.before_events();
+        images.after_events();
+        EXPECT_EQ(images.images(), 2u);
+    }
+}
+
+// Beyond the memory budget the images not used since the last trim go first.
+TEST(RecordImages, MemoryBudgetDropsIdleImagesFirst) {
+    TempDir dir;
+    RecordImages images(16, 64 * 1024);
+    images.set_write_through(false);
+    std::vector<TPRUCHODY> month(1500, kA);  // 18 KB each
+    for (int m = 1; m <= 3; ++m) store::create_with(store::pass_file_name(m, 2015), month);
+    images.get("pr1r2015", TPRUCHODY::size, false);
+    images.get("pr2r2015", TPRUCHODY::size, false);
+    images.before_events();
+    images.get("pr2r2015", TPRUCHODY::size, false);
+    images.get("pr3r2015", TPRUCHODY::size, false);
+    images.before_events();
+    // Within the budget still; the next image goes beyond it.
+    ASSERT_EQ(images.images(), 3u);
+    store::create_with(store::pass_file_name(4, 2015), month);
+    images.get("pr4r2015", TPRUCHODY::size, false);
+    images.get("pr2r2015", TPRUCHODY::size, false);
+    images.before_events();
+    EXPECT_EQ(images.images(), 2u);
+    const uint64_t generation = images.generation();
+    images.get("pr2r2015", TPRUCHODY::size, false);
+    images.get("pr4r2015", TPRUCHODY::size, false);
+    EXPECT_EQ(images.generation(), generation);  // the images in use stayed
+}
+
+}  // namespace
