@@ -3,7 +3,9 @@
 // four passes a day (arrival, lunch out, lunch in, departure), in time order,
 // from 1 January 2015 on.
 #include <cstdio>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/records.h"
@@ -19,11 +21,11 @@ inline std::vector<store::TZAM> employees(int count) {
     return out;
 }
 
-// `lines` lines of the log, each ended by CR LF as terminals write them.
-inline std::string terminal_log(int lines, int employee_count = 500) {
+// `lines` lines of the log, each ended by CR LF as terminals write them,
+// handed to `out` one at a time.
+template <typename Out>
+void terminal_log_lines(int lines, Out out, int employee_count = 500) {
     static const int pass_minutes[] = {6 * 60, 11 * 60 + 30, 12 * 60, 14 * 60 + 30};
-    std::string out;
-    out.reserve(static_cast<std::size_t>(lines) * 48);
     int year = 2015, month = 1, day = 1, written = 0;
     char buf[96];
     while (written < lines) {
@@ -31,10 +33,11 @@ inline std::string terminal_log(int lines, int employee_count = 500) {
             for (int e = 1; e <= employee_count && written < lines; ++e, ++written) {
                 // Employees pass one after another, a few seconds apart.
                 const int second = pass_minutes[pass] * 60 + e * 7 % 1800;
-                std::snprintf(buf, sizeof buf, "%d\t%04d-%02d-%02d %02d:%02d:%02d\t1\t%d\t0\t0\r\n",
-                              e, year, month, day, second / 3600, second / 60 % 60, second % 60,
-                              pass == 1 && e % 50 == 0 ? 7 : 0);
-                out += buf;
+                const int n = std::snprintf(buf, sizeof buf,
+                                            "%d\t%04d-%02d-%02d %02d:%02d:%02d\t1\t%d\t0\t0\r\n", e,
+                                            year, month, day, second / 3600, second / 60 % 60,
+                                            second % 60, pass == 1 && e % 50 == 0 ? 7 : 0);
+                out(std::string_view(buf, static_cast<std::size_t>(n)));
             }
         }
         if (++day > store::days_in_month(year, month)) {
@@ -45,7 +48,16 @@ inline std::string terminal_log(int lines, int employee_count = 500) {
             }
         }
     }
-    return out;
+}
+
+// The log written to a file a piece at a time, never held whole.
+inline void write_terminal_log(const std::string& name, int lines, int employee_count = 500) {
+    std::FILE* f = std::fopen(name.c_str(), "wb");
+    if (!f) throw std::runtime_error("cannot write " + name);
+    terminal_log_lines(
+        lines, [&](std::string_view line) { std::fwrite(line.data(), 1, line.size(), f); },
+        employee_count);
+    if (std::fclose(f) != 0) throw std::runtime_error("cannot write " + name);
 }
 
 // An exchange file in the export's shape: every employee with `sessions` sessions
