@@ -311,4 +311,33 @@ TEST_F(GtkBackend, WindowResizedOnScreenRunsTheResizeHandler) {
     EXPECT_EQ(window.width(), 640);
 }
 
+// A run that keeps its files' changes in memory writes them right before the
+// first handler of the program starts; GTK's own work (a redraw) starts none,
+// and a failed preparation starts none either and is raised to the run.
+TEST_F(GtkBackend, PreparationRunsOnceRightBeforeTheFirstHandler) {
+    auto prepare = [this] { log.push_back("prepare"); };
+    widget<Gtk::Button>(button).queue_draw();
+    app.process_messages_if_pending(prepare);
+    EXPECT_TRUE(log.empty());
+
+    auto two_clicks = [this] {
+        Glib::signal_idle().connect_once([this] {
+            widget<Gtk::Button>(button).clicked();
+            widget<Gtk::Button>(button).clicked();
+        });
+    };
+    two_clicks();
+    app.process_messages_if_pending(prepare);
+    EXPECT_EQ(log, (Strings{"prepare", "Button.click", "Button.click"}));
+
+    log.clear();
+    two_clicks();
+    EXPECT_THROW(app.process_messages_if_pending([] { throw std::runtime_error("Disk full"); }),
+                 std::runtime_error);
+    EXPECT_TRUE(log.empty());
+    // Later clicks go through as ever.
+    widget<Gtk::Button>(button).clicked();
+    EXPECT_EQ(log, Strings{"Button.click"});
+}
+
 }  // namespace

@@ -235,6 +235,25 @@ TEST_F(ImportRun, PassFileChangedWhileEventsRunIsReadAnew) {
               "Načteno 400 záznamů. Z toho vynechaných 1 duplicitních. Nově přidáno 399 záznamů.");
 }
 
+// A handler running where events run sees the files as if every change of the
+// lines before had been written at once: the 199 passes and their sessions.
+TEST_F(ImportRun, HandlersWhereEventsRunSeeEveryEarlierLineOnDisk) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 240; ++i) lines.push_back(log_line(7, 1 + i / 8, 6 + i % 8, 0));
+    std::vector<TPRUCHODY> seen_passes;
+    std::vector<TSEANCE> seen_sessions;
+    app.queue_at(2, [&] {
+        seen_passes = store::read_all<TPRUCHODY>("pr3r2015");
+        seen_sessions = store::read_all<TSEANCE>("se7r2015");
+    });
+    run("a.dat", join(lines));
+    ASSERT_EQ(seen_passes.size(), 199u);
+    EXPECT_EQ(seen_passes.back(), (TPRUCHODY{25, 7, 12 * 3600, 0}));
+    ASSERT_EQ(seen_sessions.size(), 100u);
+    EXPECT_EQ(seen_sessions.back(), (TSEANCE{25, 3, 12 * 60, 0, 0, 0}));
+    EXPECT_EQ(store::read_all<TPRUCHODY>("pr3r2015").size(), 240u);
+}
+
 // The import tab shown again while events run (the user left the tab and came
 // back) rebuilds the history grid and restores the stored terminal type: the
 // exchange run goes on with the same counters and reads the later lines as a

@@ -5,9 +5,7 @@
 // handlers write files where events run; and a run that ends by a full disk
 // must leave what the plain writer leaves when it fails on the same line.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -20,6 +18,7 @@
 #include "import/terminal_line.h"
 #include "store/files.h"
 #include "store/patterns.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 #include "tab_fixture.h"
 
@@ -322,29 +321,6 @@ TEST(StorageReference, IndexedRunsWriteWhatPlainScansWrite) {
     }
 }
 
-// Files may grow to this many bytes: a write beyond fails as on a full disk
-// ("Disk full"), one across it is cut there.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previous_handler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit previous_{};
-    void (*previous_handler_)(int) = nullptr;
-};
-
 std::string log_line(int oscis, int month, int day, int hour, int minute) {
     char buf[96];
     std::snprintf(buf, sizeof buf, "%d\t2015-%02d-%02d %02d:%02d:00\t1\t0\t0\t0", oscis, month, day,
@@ -355,7 +331,7 @@ std::string log_line(int oscis, int month, int day, int hour, int minute) {
 struct FullDisk {
     const char* what;
     std::vector<std::string> lines;
-    rlim_t limit;
+    rlim_t limit;  // files may grow to this many bytes
     bool exchange;
     bool handlers_at_line_200;  // the files are whole there, and the run goes on from there
 };
@@ -445,7 +421,7 @@ TEST_F(ImportRunOnAFullDisk, LeavesWhatALineByLineWriterLeaves) {
             if (!c.exchange) reference_state.ZAM = four_employees();
             store::create_with<TZAM>(store::FPRACOVNICI, reference_state.ZAM);
             store::create_with<TABSENCE>(store::FABSENCE, {});
-            FileSizeLimit limit(c.limit);
+            testing_support::FileSizeLimit limit(c.limit);
             failing = write_line_by_line(c, reference_state);
             expected = record_files();
             expected_employees = reference_state.ZAM.size();
@@ -465,7 +441,7 @@ TEST_F(ImportRunOnAFullDisk, LeavesWhatALineByLineWriterLeaves) {
         app.messages.clear();
         if (c.handlers_at_line_200) app.queue_at(2, [] {});
         {
-            FileSizeLimit limit(c.limit);
+            testing_support::FileSizeLimit limit(c.limit);
             find<ui::Edit>("editimportsoubor").set_text("log.dat");
             find<ui::Button>("btnimportstart").set_enabled(true);
             find<ui::Button>("btnimportstart").click();
