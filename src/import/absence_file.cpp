@@ -19,12 +19,7 @@ class AbsenceFile::Index : public store::ImageIndex {
             return s.DEN == a.DEN && s.MES == a.MES && s.ROK == a.ROK;
         });
     }
-    void append(const store::TABSENCE& a) {
-        uint8_t bytes[store::TABSENCE::size];
-        a.encode(bytes);
-        file_.write(file_.records(), bytes);
-        add(file_.records() - 1);
-    }
+    void append(const store::TABSENCE& a) { add(file_.append(a)); }
 
   private:
     void add(int64_t k) {

@@ -33,12 +33,7 @@ class PassFiles::Index : public store::ImageIndex {
                            [&](int32_t k) { return match(k, cas_[static_cast<std::size_t>(k)]); });
     }
     uint16_t code_of(int32_t k) const { return store::TPRUCHODY::decode(file_.record(k)).KODKL; }
-    void append(const store::TPRUCHODY& pass) {
-        uint8_t bytes[store::TPRUCHODY::size];
-        pass.encode(bytes);
-        file_.write(file_.records(), bytes);
-        add(file_.records() - 1);
-    }
+    void append(const store::TPRUCHODY& pass) { add(file_.append(pass)); }
 
   private:
     void add(int64_t k) {

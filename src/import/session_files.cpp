@@ -40,12 +40,7 @@ class SessionFiles::Index : public store::ImageIndex {
         return days_.any(day_key(day, month),
                          [&](int32_t k) { return f(k, store::TSEANCE::decode(file_.record(k))); });
     }
-    void append(const store::TSEANCE& s) {
-        uint8_t bytes[store::TSEANCE::size];
-        s.encode(bytes);
-        file_.write(file_.records(), bytes);
-        add(file_.records() - 1);
-    }
+    void append(const store::TSEANCE& s) { add(file_.append(s)); }
     // Writes record k back in place with a new departure; every other byte
     // stays as it was read.
     void close_session(int64_t k, int32_t casod, uint16_t kodod) {

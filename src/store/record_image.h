@@ -40,6 +40,20 @@ class RecordImage {
     // Changes record k here; k = records() appends, over any trailing piece.
     // The file follows at the next flush, or at once when the set writes through.
     void write(int64_t k, const uint8_t* record);
+    // The same for a record of the file's type, encoded.
+    template <typename T>
+    void put(int64_t k, const T& record) {
+        uint8_t bytes[T::size];
+        record.encode(bytes);
+        write(k, bytes);
+    }
+    // Appends the record; returns its record number.
+    template <typename T>
+    int64_t append(const T& record) {
+        const int64_t k = records();
+        put(k, record);
+        return k;
+    }
 
     ImageIndex* index() const { return index_.get(); }
     void set_index(std::unique_ptr<ImageIndex> index) { index_ = std::move(index); }

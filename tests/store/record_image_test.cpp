@@ -29,13 +29,11 @@ using testing_support::write_bytes;
 const TPRUCHODY kA{1, 7, 3600, 0}, kB{2, 7, 7200, 1}, kC{3, 8, 100, 2};
 
 void write_record(RecordImage& image, int64_t k, const TPRUCHODY& p) {
-    uint8_t bytes[TPRUCHODY::size];
-    p.encode(bytes);
-    image.write(k, bytes);
+    image.put(k, p);
 }
 
 void append(RecordImage& image, const TPRUCHODY& p) {
-    write_record(image, image.records(), p);
+    image.append(p);
 }
 
 // Other code keeps the content of a file in memory only as long as the

@@ -108,7 +108,7 @@ void GtkApplication::process_messages_if_pending(const std::function<void()>& pr
     // events GTK handles itself need no preparation.
     if (prepare) prepare_handlers(prepare);
     pump_events();
-    const std::exception_ptr failure = end_prepare_handlers();
+    const std::exception_ptr failure = prepare ? end_prepare_handlers() : nullptr;
     if (!dirty_.empty()) flush_when_idle();
     if (failure) std::rethrow_exception(failure);
 }
