@@ -15,10 +15,10 @@
 #include "import/exchange_reader.h"
 #include "import/field_split.h"
 #include "import/run_files.h"
-#include "import/text_file.h"
 #include "store/files.h"
 #include "store/patterns.h"
 #include "store/state.h"
+#include "store/text.h"
 
 namespace {
 
@@ -98,8 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     {
         import::RunFiles files;
         import::ExchangeReader reader(state, files);
-        import::LineCursor lines({reinterpret_cast<const char*>(data), size});
-        while (!lines.at_end()) reader.read_line(import::trim_view(lines.next()));
+        const std::string_view text(reinterpret_cast<const char*>(data), size);
+        for (const std::string& line : store::split_lines(text)) {
+            reader.read_line(import::trim_view(line));
+        }
         // As at the end of a run: every change is on the disk.
         files.before_events();
         files.after_events();
