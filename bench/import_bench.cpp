@@ -12,6 +12,8 @@
 // the counting read-through is counted, not slept, in both.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -45,11 +47,21 @@
 
 namespace {
 
+using import::TerminalType;
+
 constexpr int EMPLOYEES = 500;
 const char* const LOG_NAME = "1_attlog.dat";
 
 double seconds_since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The processor time this process used so far: beside the wall time, it tells
+// the work of the window apart from waiting for the display server.
+double cpu_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // The two windows with the import tab, on the given application, in a fresh
@@ -70,43 +82,44 @@ class Program {
     }
     void choose(const char* button) { form1.find<ui::RadioButton>(button).choose(); }
     // The run as the user starts it once a file was chosen.
-    void import(const std::string& name) {
+    void start_import(const std::string& name) {
         form1.find<ui::Edit>("editimportsoubor").set_text(name);
         form1.find<ui::Button>("btnimportstart").set_enabled(true);
         form1.find<ui::Button>("btnimportstart").click();
     }
-    import::TerminalType terminal_type(){import::ImportControls c(form1);
-    import::TerminalType type{};
-    if (!c.checked_terminal(type)) throw std::logic_error("no terminal type is checked");
-    return type;
-}
-// Reading and parsing every line of the file as the run does, nothing more.
-double
-parse_only(const std::string& name) {
-    const import::TerminalType type = terminal_type();
-    const auto start = std::chrono::steady_clock::now();
-    import::LineReader lines(name);
-    std::string_view line;
-    int64_t checksum = 0;
-    while (lines.next(line)) {
-        const import::TerminalLine t =
-            import::read_terminal_line(import::trim_view(line), type, state.ZAM);
-        checksum += t.pass.CAS + (t.erroneous ? 1 : 0);
+    // The type the run reads the log as.
+    TerminalType terminal_type() {
+        auto controls = import::ImportControls(form1);
+        TerminalType type{};
+        if (!controls.checked_terminal(type)) throw std::logic_error("no terminal type is checked");
+        return type;
     }
-    lines.close();
-    benchmark::DoNotOptimize(checksum);
-    return seconds_since(start);
-}
+    // Reading and parsing every line of the file as the run does, nothing more.
+    double parse_only(const std::string& name) {
+        const TerminalType type = terminal_type();
+        const auto start = std::chrono::steady_clock::now();
+        import::LineReader lines(name);
+        std::string_view line;
+        int64_t checksum = 0;
+        while (lines.next(line)) {
+            const import::TerminalLine t =
+                import::read_terminal_line(import::trim_view(line), type, state.ZAM);
+            checksum += t.pass.CAS + (t.erroneous ? 1 : 0);
+        }
+        lines.close();
+        benchmark::DoNotOptimize(checksum);
+        return seconds_since(start);
+    }
 
-testing_support::TempDir dir;
-ui::Application& app;
-ui::FixedClock clock{ui::DateTime{2024, 3, 5, 7, 4, 9}};
-ui::Window form1{app, "Form1"};
-ui::Window form2{app, "Form2"};
-store::State state;
-forms::Context ctx{app, form1, form2, state};
-std::unique_ptr<import::ImportTab> tab;
-};  // namespace
+    testing_support::TempDir dir;
+    ui::Application& app;
+    ui::FixedClock clock{ui::DateTime{2024, 3, 5, 7, 4, 9}};
+    ui::Window form1{app, "Form1"};
+    ui::Window form2{app, "Form2"};
+    store::State state;
+    forms::Context ctx{app, form1, form2, state};
+    std::unique_ptr<import::ImportTab> tab;
+};
 
 // A run is measured only when its summary says it did the whole job: every
 // line stored, or with `duplicates`, that many skipped as stored already.
@@ -165,7 +178,7 @@ void BM_ImportIntoEmptyStore(benchmark::State& st) {
         const double parse_s = p.parse_only(LOG_NAME);
         reset_peak_memory();
         const auto start = std::chrono::steady_clock::now();
-        p.import(LOG_NAME);
+        p.start_import(LOG_NAME);
         const double run_s = seconds_since(start);
         st.SetIterationTime(run_s);
         if (!check_summary(st, app, all_new(lines))) return;
@@ -180,10 +193,10 @@ void BM_ReimportAllDuplicates(benchmark::State& st) {
         ui::HeadlessApplication app;
         Program p(app);
         bench_gen::write_terminal_log(LOG_NAME, lines);
-        p.import(LOG_NAME);
+        p.start_import(LOG_NAME);
         const double parse_s = p.parse_only(LOG_NAME);
         const auto start = std::chrono::steady_clock::now();
-        p.import(LOG_NAME);
+        p.start_import(LOG_NAME);
         const double run_s = seconds_since(start);
         st.SetIterationTime(run_s);
         if (!check_summary(st, app, all_duplicates(lines))) return;
@@ -204,7 +217,7 @@ void BM_ExchangeImport(benchmark::State& st) {
         testing_support::write_text("export.tvq", bench_gen::exchange_file(EMPLOYEES, sessions));
         p.choose("TVQ");
         const auto start = std::chrono::steady_clock::now();
-        p.import("export.tvq");
+        p.start_import("export.tvq");
         const double run_s = seconds_since(start);
         st.SetIterationTime(run_s);
         if (!check_summary(st, app, all_new(lines))) return;
@@ -277,14 +290,16 @@ void BM_ImportGtk(benchmark::State& st) {
         return;
     }
     for (auto _ : st) {
-        double headless_s = 0;
+        double headless_s = 0, headless_cpu_s = 0;
         {
             ui::HeadlessApplication app;
             Program p(app);
             bench_gen::write_terminal_log(LOG_NAME, lines);
             const auto start = std::chrono::steady_clock::now();
-            p.import(LOG_NAME);
+            const double cpu_start = cpu_seconds();
+            p.start_import(LOG_NAME);
             headless_s = seconds_since(start);
+            headless_cpu_s = cpu_seconds() - cpu_start;
             if (!check_summary(st, app, all_new(lines))) return;
         }
         Program p(*gui);
@@ -295,9 +310,11 @@ void BM_ImportGtk(benchmark::State& st) {
         bench_gen::write_terminal_log(LOG_NAME, lines);
         SummaryAnswer answer;
         const auto start = std::chrono::steady_clock::now();
-        p.import(LOG_NAME);
+        const double cpu_start = cpu_seconds();
+        p.start_import(LOG_NAME);
         pump();  // the last refresh and redraw belong to the run
         const double run_s = seconds_since(start);
+        const double run_cpu_s = cpu_seconds() - cpu_start;
         st.SetIterationTime(run_s);
         if (answer.text != all_new(lines)) {
             st.SkipWithError(("unexpected summary on screen: " + answer.text).c_str());
@@ -306,13 +323,18 @@ void BM_ImportGtk(benchmark::State& st) {
         st.counters["lines"] = lines;
         st.counters["headless_ms"] = headless_s * 1e3;
         st.counters["x_headless"] = run_s / headless_s;
+        st.counters["cpu_x_headless"] = run_cpu_s / headless_cpu_s;
         st.counters["target_x"] = 1.5;
     }
 }
+// Both runs take a few tens of milliseconds, so a busy machine sways one
+// pair: the medians of several pairs are the figures.
 BENCHMARK(BM_ImportGtk)
     ->Arg(100'000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
     ->UseManualTime();
 #endif
 

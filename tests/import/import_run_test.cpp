@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "editing/record_edits.h"
 #include "import/import_tab.h"
 #include "import/run_texts.h"
 #include "tab_fixture.h"
@@ -252,6 +253,30 @@ TEST_F(ImportRun, HandlersWhereEventsRunSeeEveryEarlierLineOnDisk) {
     ASSERT_EQ(seen_sessions.size(), 100u);
     EXPECT_EQ(seen_sessions.back(), (TSEANCE{25, 3, 12 * 60, 0, 0, 0}));
     EXPECT_EQ(store::read_all<TPRUCHODY>("pr3r2015").size(), 240u);
+}
+
+// The day editing tab saves sessions where events run, into the session file
+// the run is pairing into: the run goes on from the edited file, so the edit
+// stays and the later passes close and follow it as they would after a
+// line-by-line writer.
+TEST_F(ImportRun, SessionsEditedWhereEventsRunStayAndTheRunBuildsOnThem) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 198; ++i) lines.push_back(log_line(12, 1 + i / 8, 6 + i % 8, 0));
+    lines.push_back(log_line(7, 26, 6, 0));   // line 199: an open session
+    lines.push_back(log_line(7, 26, 15, 0));  // line 200, after the handler: closes it
+    lines.push_back(log_line(7, 28, 6, 0));   // a new session, after the edited ones
+    app.queue_at(2, [] {
+        ASSERT_EQ(store::read_all<TSEANCE>("se7r2015"),
+                  (std::vector<TSEANCE>{{26, 3, 360, 0, 0, 0}}));
+        // The arrival moved to 7:00, and a session added on the 27th.
+        editing::save_session("se7r2015", {360, 0}, {26, 3, 420, 1, 0, 0});
+        editing::save_session("se7r2015", {0, 0}, {27, 3, 480, 0, 720, 0});
+    });
+    run("a.dat", join(lines));
+    EXPECT_EQ(app.messages[0], "Načteno 201 záznamů. Všech 201 úspěšně přidáno.");
+    EXPECT_EQ(testing_support::read_bytes("se7r2015"),
+              bytes_of<TSEANCE>(
+                  {{26, 3, 420, 1, 900, 0}, {27, 3, 480, 0, 720, 0}, {28, 3, 360, 0, 0, 0}}));
 }
 
 // The import tab shown again while events run (the user left the tab and came

@@ -11,6 +11,7 @@
 #include <map>
 #include <random>
 
+#include "editing/record_edits.h"
 #include "import/exchange_reader.h"
 #include "import/field_split.h"
 #include "import/import_tab.h"
@@ -161,9 +162,30 @@ std::vector<Step> random_steps(std::mt19937& rng, int count) {
     return out;
 }
 
+// The day editing tab where events run: a session of employee 1 added (into
+// a free slot or at the end), every other time his first open session of
+// 1 March closed, and an absence of employee 3 saved (its code changed, or a
+// new one).
+void edit_days(std::size_t step) {
+    const int32_t minute = static_cast<int32_t>(step % 60);
+    editing::save_session("se1r2024", {0, 0},
+                          {uint16_t(1 + step % 2), 3, 600 + minute, 0, 700 + minute, 1});
+    if (step % 2 == 1) {
+        for (const TSEANCE& open : store::read_all<TSEANCE>("se1r2024")) {
+            if (open.DEN != 1 || open.MES != 3 || open.CASOD != 0) continue;
+            TSEANCE closed = open;
+            closed.CASOD = 1439;
+            editing::save_session("se1r2024", {open.CASPR, 0}, closed);
+            break;
+        }
+    }
+    editing::save_absence({uint16_t(1 + step % 3), 3, 2024, 3, uint16_t(1 + step % 2)});
+}
+
 // What other handlers do where events run: an employee deletion re-marks the
 // passes of employee 2 and zeroes his whole-day absences, the editing tab
-// frees his first session, and now and then the employees tab saves the table.
+// frees his first session and edits days of employees 1 and 3, and now and
+// then the employees tab saves the table.
 void others_write(const store::State& state, std::size_t step) {
     for (const std::string& name : store::search_pass_files()) {
         store::update_in_place<TPRUCHODY>(
@@ -193,6 +215,7 @@ void others_write(const store::State& state, std::size_t step) {
             },
             true);
     }
+    edit_days(step);
     if (step % 4 == 0) PlainStorage().rewrite_employees(state);
 }
 

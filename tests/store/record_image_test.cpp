@@ -67,6 +67,8 @@ TEST(ChangeCounter, EveryStoreWriteCountsAndReadingDoesNot) {
          },
          true},
         {"master rewrite", store::FPRACOVNICI, [&] { store::rewrite_employees(state); }, true},
+        {"holidays rewrite", store::FSVATKY, [&] { store::rewrite_holidays(state); }, true},
+        {"norm rewrite", store::FNORMA, [&] { store::rewrite_norm(state); }, true},
         {"marker", store::FNOCNI, [] { store::create_marker(store::FNOCNI); }, true},
         {"deletion", store::FNOCNI, [] { store::delete_file(store::FNOCNI); }, true},
         {"a missing file made", "se8r2015", [] { store::ensure_exists("se8r2015"); }, true},

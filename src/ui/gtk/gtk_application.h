@@ -63,8 +63,10 @@ class GtkApplication : public Application {
     // Refreshes every marked view now.
     void flush();
 
-    // How often a long run that keeps processing messages shows its progress.
-    static constexpr std::chrono::milliseconds FLUSH_INTERVAL{40};
+    // How often a long run that keeps processing messages shows its progress:
+    // ten times a second follows it smoothly, and each refresh lays out the
+    // memo's lines and redraws, which a run should not pay for more often.
+    static constexpr std::chrono::milliseconds FLUSH_INTERVAL{100};
 
     // Shows the current cursor on a toplevel (called when one is realized).
     void apply_cursor(Gtk::Window& window) const;

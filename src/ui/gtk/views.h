@@ -181,6 +181,9 @@ class MemoView : public ControlView, public Deferred {
   protected:
     void update_state(Aspect aspect) override;
     Gtk::Widget* text_widget() override { return &text_; }
+    // Changes only mark the view; its refresh looks whether it is on screen,
+    // so a run appending line after line does not walk the widget tree each time.
+    bool waits_off_screen() const override { return false; }
 
   private:
     void show_lines();
