@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "store/changes.h"
+#include "store/file_io.h"
 #include "store/files.h"
 
 namespace store {
@@ -52,10 +53,9 @@ bool write_all(int fd, const std::vector<uint8_t>& bytes) {
 // Truncates the file and writes it anew: a failure midway leaves the records
 // written so far.
 void rewrite_in_place(const std::string& name, const std::vector<uint8_t>& bytes) {
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) fail_closing(-1, name);
+    const int fd = file_io::create_for_writing(name);
     if (!write_all(fd, bytes) || ::fsync(fd) != 0) fail_closing(fd, name);
-    if (::close(fd) != 0) fail_closing(-1, name);
+    file_io::close(fd, name);
 }
 
 }  // namespace

@@ -241,7 +241,7 @@ void seed(store::State& state) {
                                              {1, 3, 1400, 0, 1410, 2},
                                              {1, 3, 1380, 0, 0, 0}});
     store::create_with<TABSENCE>(store::FABSENCE, {{1, 3, 2024, 2, 1}});
-    state.ZAM = {{"Novák Jan", 1, ""}, {store::PLACEHOLDER_NAME, 0, ""}};
+    state.ZAM = {{"Novák Jan", 1, ""}, {store::PLACEHOLDER_NAME, 0, "", true}};
     PlainStorage().rewrite_employees(state);
 }
 
