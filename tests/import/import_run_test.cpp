@@ -41,11 +41,11 @@ class ImportRun : public import_testing::TabFixture, public ::testing::Test {
     void start(const std::string& name) {
         if (pages().active_index() != 5) pages().choose_page(5);
         app.open_answers.push_back({true, name});
-        find<ui::Button>("btnimportprochazet").click();
-        find<ui::Button>("btnimportstart").click();
+        get<ui::Button>("btnimportprochazet").click();
+        get<ui::Button>("btnimportstart").click();
     }
     std::vector<TIMPORT> history() { return store::read_all<TIMPORT>(store::FIMPORT); }
-    const std::vector<std::string>& memo() { return find<ui::Memo>("Memoimport").lines(); }
+    const std::vector<std::string>& memo() { return get<ui::Memo>("Memoimport").lines(); }
 
     import::ImportTab tab{ctx};
 };
@@ -94,7 +94,7 @@ TEST_F(ImportRun, HistoryRecordAndFirstAndLastPass) {
     EXPECT_EQ(history(), (std::vector<TIMPORT>{
                              {"5.3.2024 7:4:9", "2015-03-02 08:00:00", "2015-03-02 16:00:00", 2},
                              {"31.12.2024 23:59:59", "2015-03-03 08:00:00", "nenalezen", 1}}));
-    const auto& grid = find<ui::StringGrid>("importGrid1");
+    const auto& grid = get<ui::StringGrid>("importGrid1");
     ASSERT_EQ(grid.row_count(), 3);
     EXPECT_EQ(std::vector<std::string>({grid.cell(0, 1), grid.cell(1, 1), grid.cell(2, 1),
                                         grid.cell(3, 1), grid.cell(4, 1)}),
@@ -152,7 +152,7 @@ TEST_F(ImportRun, EdgeRuns) {
         app.messages.clear();
         pages().choose_page(0);
         pages().choose_page(5);
-        find<ui::RadioButton>(r.second_format ? "termjarnu" : "termbexor").choose();
+        get<ui::RadioButton>(r.second_format ? "termjarnu" : "termbexor").choose();
         run("log.dat", r.content);
         ASSERT_EQ(app.messages.size(), 1u);
         EXPECT_EQ(app.messages[0], r.summary);
@@ -191,13 +191,13 @@ TEST_F(ImportRun, MemoIsCutBackEveryTwoHundredLines) {
 // The terminal type and the duplicate box are read for every line, so a change
 // made while events run acts on the lines after it.
 TEST_F(ImportRun, SettingsChangedWhileEventsRunActOnLaterLines) {
-    find<ui::RadioButton>("termovmo").choose();
+    get<ui::RadioButton>("termovmo").choose();
     std::vector<std::string> lines;
     // 30 seconds apart: with the window every second line is a duplicate.
     for (int i = 0; i < 300; ++i) lines.push_back(log_line(7, 2, 8, i / 2, (i % 2) * 30, 7));
     app.queue_at(2, [this] {
-        find<ui::CheckBox>("impbezduplicit").toggle();
-        find<ui::RadioButton>("termarvin").choose();
+        get<ui::CheckBox>("impbezduplicit").toggle();
+        get<ui::RadioButton>("termarvin").choose();
     });
     run("a.dat", join(lines));
     // Lines 1..199 with the window (99 duplicates), 200..300 without, code mapped.
@@ -287,7 +287,7 @@ TEST_F(ImportRun, TabShownWhileEventsRunRestoresTheStoredType) {
     testing_support::write_text("terminal.def", "termjarnu\n\n\n");
     store::create_with<TIMPORT>(store::FIMPORT, {{"1.3.2024 8:0:0", "A1", "A2", 10}});
     pages().choose_page(5);
-    find<ui::RadioButton>("TVQ").choose();
+    get<ui::RadioButton>("TVQ").choose();
     std::vector<std::string> lines(199, "# komentář");
     for (int i = 0; i < 51; ++i) {
         lines.push_back("1\tx\t7\ta\tb\tc\t2015/03/02 " + std::to_string(6 + i / 10) + ":" +
@@ -298,7 +298,7 @@ TEST_F(ImportRun, TabShownWhileEventsRunRestoresTheStoredType) {
         pages().choose_page(5);
     });
     run("export.tvq", join(lines));
-    EXPECT_TRUE(find<ui::RadioButton>("termjarnu").checked());
+    EXPECT_TRUE(get<ui::RadioButton>("termjarnu").checked());
     EXPECT_EQ(app.messages[0], "Načteno 250 záznamů. Všech 250 úspěšně přidáno.");
     EXPECT_EQ(store::read_all<TPRUCHODY>("pr3r2015").size(), 51u);
     EXPECT_EQ(store::read_all<TSEANCE>("se7r2015").size(), 26u);
@@ -306,7 +306,7 @@ TEST_F(ImportRun, TabShownWhileEventsRunRestoresTheStoredType) {
     EXPECT_EQ(memo()[1], lines[199]);
     EXPECT_EQ(history().back(),
               (TIMPORT{"5.3.2024 7:4:9", "Import dat", "2015/03/02 11:0:00", 250}));
-    const auto& grid = find<ui::StringGrid>("importGrid1");
+    const auto& grid = get<ui::StringGrid>("importGrid1");
     ASSERT_EQ(grid.row_count(), 3);
     EXPECT_EQ(grid.cell(3, 1), "2015/03/02 11:0:00");
     EXPECT_EQ(grid.cell(3, 2), "A2");
@@ -323,7 +323,7 @@ TEST_F(ImportRun, NightWorkMarkerIsReadAtTheStart) {
 TEST_F(ImportRun, ExchangeFileRun) {
     testing_support::write_text("terminal.def", "termjarnu\n\n\n");
     pages().choose_page(5);  // restores the type of "terminal.def"
-    find<ui::RadioButton>("TVQ").choose();
+    get<ui::RadioButton>("TVQ").choose();
     run("export.tvq", join({"# Export Kalvino - Tarvell ", "zam;8;Svoboda Petr;", "zam;7;Už je;",
                             "se;8;2;3;2015;480;0;960;0", "pr;8;2;3;2015;28800;0",
                             "pr;8;2;3;2015;28800;0", "# Export - Konec "}));
@@ -340,7 +340,7 @@ TEST_F(ImportRun, ExchangeFileRun) {
 }
 
 TEST_F(ImportRun, TerminalTypeFileNamesTheCheckedType) {
-    find<ui::RadioButton>("termgavro").choose();
+    get<ui::RadioButton>("termgavro").choose();
     run("a.dat", "");
     EXPECT_EQ(
         testing_support::read_bytes("terminal.def"),
@@ -349,21 +349,21 @@ TEST_F(ImportRun, TerminalTypeFileNamesTheCheckedType) {
 
 TEST_F(ImportRun, EndStateAfterACompletedRun) {
     run("a.dat", log_line(7, 2, 8, 0));
-    EXPECT_EQ(find<ui::Edit>("editimportsoubor").text(), "");
-    EXPECT_FALSE(find<ui::Button>("btnimportstart").enabled());
-    EXPECT_TRUE(find<ui::Button>("btnimportprochazet").enabled());
-    EXPECT_EQ(find<ui::Label>("labelimportbar").caption(), "Import dokončen.");
-    EXPECT_EQ(find<ui::ProgressBar>("ProgressBarimport").position(), 100);
+    EXPECT_EQ(get<ui::Edit>("editimportsoubor").text(), "");
+    EXPECT_FALSE(get<ui::Button>("btnimportstart").enabled());
+    EXPECT_TRUE(get<ui::Button>("btnimportprochazet").enabled());
+    EXPECT_EQ(get<ui::Label>("labelimportbar").caption(), "Import dokončen.");
+    EXPECT_EQ(get<ui::ProgressBar>("ProgressBarimport").position(), 100);
     EXPECT_EQ(app.cursor(), ui::Cursor::Normal);
 }
 
 TEST_F(ImportRun, EmptyFileNameStartsNothing) {
     pages().choose_page(5);
-    find<ui::Button>("btnimportprochazet").click();  // cancelled, nothing selected
-    ASSERT_TRUE(find<ui::Button>("btnimportstart").enabled());
-    find<ui::Button>("btnimportstart").click();
-    EXPECT_FALSE(find<ui::Button>("btnimportstart").enabled());
-    EXPECT_TRUE(find<ui::Button>("btnimportprochazet").enabled());
+    get<ui::Button>("btnimportprochazet").click();  // cancelled, nothing selected
+    ASSERT_TRUE(get<ui::Button>("btnimportstart").enabled());
+    get<ui::Button>("btnimportstart").click();
+    EXPECT_FALSE(get<ui::Button>("btnimportstart").enabled());
+    EXPECT_TRUE(get<ui::Button>("btnimportprochazet").enabled());
     EXPECT_FALSE(store::exists("terminal.def"));
     EXPECT_TRUE(app.messages.empty());
     EXPECT_TRUE(app.errors.empty());
@@ -374,8 +374,8 @@ TEST_F(ImportRun, IoFailureEndsTheRunButKeepsTheTabUsable) {
     start("missing.dat");
     ASSERT_EQ(app.errors.size(), 1u);
     EXPECT_NE(app.errors[0].find("File not found"), std::string::npos);
-    EXPECT_FALSE(find<ui::Button>("btnimportstart").enabled());
-    EXPECT_TRUE(find<ui::Button>("btnimportprochazet").enabled());
+    EXPECT_FALSE(get<ui::Button>("btnimportstart").enabled());
+    EXPECT_TRUE(get<ui::Button>("btnimportprochazet").enabled());
     EXPECT_EQ(testing_support::read_text("terminal.def"), "termbexor\n\n\n");
 
     // A failure in the middle keeps what was written before it: no summary, no history.
@@ -386,7 +386,7 @@ TEST_F(ImportRun, IoFailureEndsTheRunButKeepsTheTabUsable) {
     EXPECT_TRUE(app.messages.empty());
     EXPECT_TRUE(history().empty());
     EXPECT_EQ(testing_support::read_bytes("pr3r2015"), bytes_of<TPRUCHODY>({{2, 7, 8 * 3600, 0}}));
-    EXPECT_TRUE(find<ui::Button>("btnimportprochazet").enabled());
+    EXPECT_TRUE(get<ui::Button>("btnimportprochazet").enabled());
 
     // The tab stays usable without a restart.
     run("c.dat", log_line(7, 3, 8, 0));

@@ -16,12 +16,12 @@ class ImportTab : public import_testing::TabFixture, public ::testing::Test {
         pages().choose_page(0);
         pages().choose_page(5);
     }
-    std::string file_name() { return find<ui::Edit>("editimportsoubor").text(); }
-    bool checked(const char* name) { return find<ui::RadioButton>(name).checked(); }
-    ui::Button& start() { return find<ui::Button>("btnimportstart"); }
+    std::string file_name() { return get<ui::Edit>("editimportsoubor").text(); }
+    bool checked(const char* name) { return get<ui::RadioButton>(name).checked(); }
+    ui::Button& start() { return get<ui::Button>("btnimportstart"); }
     void browse(bool accepted, const std::string& name) {
         app.open_answers.push_back({accepted, name});
-        find<ui::Button>("btnimportprochazet").click();
+        get<ui::Button>("btnimportprochazet").click();
     }
 
     import::ImportTab tab{ctx};
@@ -32,8 +32,8 @@ TEST_F(ImportTab, ShowFillsTheHelpAndResetsTheControls) {
     EXPECT_TRUE(checked("termbexor"));
     EXPECT_EQ(file_name(), "1_attlog.dat");
     EXPECT_FALSE(start().enabled());
-    EXPECT_EQ(find<ui::Label>("labelimportbar").caption(), "Průběh importu");
-    const auto& memo = find<ui::Memo>("Memoimport").lines();
+    EXPECT_EQ(get<ui::Label>("labelimportbar").caption(), "Průběh importu");
+    const auto& memo = get<ui::Memo>("Memoimport").lines();
     ASSERT_EQ(memo.size(), 5u);
     EXPECT_EQ(memo[0],
               "Soubor k importu stáhnete pomocí USB flash disku (flešky) přímo z terminálu.");
@@ -61,7 +61,7 @@ TEST_F(ImportTab, TerminalTypeFileRestoresTheType) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        find<ui::RadioButton>("termbexor").set_checked(true);
+        get<ui::RadioButton>("termbexor").set_checked(true);
         testing_support::write_text("terminal.def", r.content);
         show();
         EXPECT_TRUE(checked(r.checked));
@@ -77,7 +77,7 @@ TEST_F(ImportTab, RestoringTheSelectedTypeRaisesNoChange) {
     EXPECT_EQ(file_name(), "1_attlog.dat");
 
     // TVQ chosen, the tab left and shown again: the stored type comes back.
-    find<ui::RadioButton>("TVQ").choose();
+    get<ui::RadioButton>("TVQ").choose();
     EXPECT_EQ(file_name(), "export.tvq");
     show();
     EXPECT_TRUE(checked("termjarnu"));
@@ -95,11 +95,11 @@ TEST_F(ImportTab, FileDialog) {
     EXPECT_EQ(app.open_requests.back().file_name, "");
     EXPECT_EQ(app.open_requests.back().title, "Vyberte soubor");
     EXPECT_TRUE(start().enabled());
-    EXPECT_EQ(find<ui::Label>("labelimportbar").caption(), "Průběh importu");
+    EXPECT_EQ(get<ui::Label>("labelimportbar").caption(), "Průběh importu");
 
     // A chosen name stays whatever the type; the dialog opens on it next time.
-    find<ui::RadioButton>("termjarnu").choose();
-    find<ui::RadioButton>("TVQ").choose();
+    get<ui::RadioButton>("termjarnu").choose();
+    get<ui::RadioButton>("TVQ").choose();
     EXPECT_EQ(file_name(), "/media/usb/2_attlog.dat");
     browse(true, "/media/usb/AGL_001.txt");
     EXPECT_EQ(app.open_requests.back().file_name, "/media/usb/2_attlog.dat");
@@ -113,14 +113,14 @@ TEST_F(ImportTab, DefaultNamePerType) {
         {"termhulme", "1_attlog.dat"}, {"termjarnu", "AGL_001.txt"}, {"termgavro", "1_attlog.dat"},
     };
     for (const auto& [button, name] : table) {
-        find<ui::RadioButton>(button).choose();
+        get<ui::RadioButton>(button).choose();
         EXPECT_EQ(file_name(), name) << button;
     }
 }
 
 TEST_F(ImportTab, HistoryGridNewestFirst) {
     show();
-    const auto& grid = find<ui::StringGrid>("importGrid1");
+    const auto& grid = get<ui::StringGrid>("importGrid1");
     EXPECT_EQ(grid.row_count(), 2);  // an empty history: the title row and an empty row
     EXPECT_EQ(grid.cell(1, 1), "");
 
@@ -161,7 +161,7 @@ TEST_F(ImportTab, FirstTextsAreCutToTwentyBytes) {
     const auto records = store::read_all<TIMPORT>(store::FIMPORT);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].PRVNI, "2015-03-02 08:00:00 ");
-    EXPECT_EQ(find<ui::StringGrid>("importGrid1").cell(2, 1), "2015-03-02 08:00:00 ");
+    EXPECT_EQ(get<ui::StringGrid>("importGrid1").cell(2, 1), "2015-03-02 08:00:00 ");
 }
 
 }  // namespace

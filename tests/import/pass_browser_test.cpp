@@ -24,14 +24,14 @@ class PassBrowser : public import_testing::TabFixture, public ::testing::Test {
         pages().choose_page(0);
         pages().choose_page(4);
     }
-    ui::ComboBox& combo(const char* name) { return find<ui::ComboBox>(name); }
-    const ui::StringGrid& grid() { return find<ui::StringGrid>("pruchodyGrid1"); }
+    ui::ComboBox& combo(const char* name) { return get<ui::ComboBox>(name); }
+    const ui::StringGrid& grid() { return get<ui::StringGrid>("pruchodyGrid1"); }
     std::vector<std::string> column(int c) {
         std::vector<std::string> out;
         for (int r = 1; r < grid().row_count(); ++r) out.push_back(grid().cell(c, r));
         return out;
     }
-    std::string count() { return find<ui::Label>("pruchodypocet").caption(); }
+    std::string count() { return get<ui::Label>("pruchodypocet").caption(); }
 
     import::PassBrowser browser{ctx};
 };
@@ -127,8 +127,8 @@ TEST_F(PassBrowser, UnreadableFileKeepsTheGridEmpty) {
 }
 
 TEST_F(PassBrowser, AboutBox) {
-    find<ui::Image>("Image5").click();
-    find<ui::Image>("Image5").double_click();
+    get<ui::Image>("Image5").click();
+    get<ui::Image>("Image5").double_click();
     ASSERT_EQ(app.messages.size(), 2u);
     EXPECT_EQ(app.messages[0],
               " Web: www.vortemix.cz Pokud Vám funkce tohoto jednoduchého programu přestávají "

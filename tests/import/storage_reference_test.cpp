@@ -459,15 +459,15 @@ TEST_F(ImportRunOnAFullDisk, LeavesWhatALineByLineWriterLeaves) {
         testing_support::write_text("log.dat", text);
         import::ImportTab tab(ctx);
         pages().choose_page(5);
-        find<ui::RadioButton>(c.exchange ? "TVQ" : "termbexor").choose();
+        get<ui::RadioButton>(c.exchange ? "TVQ" : "termbexor").choose();
         app.errors.clear();
         app.messages.clear();
         if (c.handlers_at_line_200) app.queue_at(2, [] {});
         {
             testing_support::FileSizeLimit limit(c.limit);
-            find<ui::Edit>("editimportsoubor").set_text("log.dat");
-            find<ui::Button>("btnimportstart").set_enabled(true);
-            find<ui::Button>("btnimportstart").click();
+            get<ui::Edit>("editimportsoubor").set_text("log.dat");
+            get<ui::Button>("btnimportstart").set_enabled(true);
+            get<ui::Button>("btnimportstart").click();
         }
         ASSERT_EQ(app.errors.size(), 1u);
         EXPECT_NE(app.errors[0].find("Disk full"), std::string::npos);
@@ -475,7 +475,7 @@ TEST_F(ImportRunOnAFullDisk, LeavesWhatALineByLineWriterLeaves) {
         EXPECT_EQ(record_files(), expected);
         EXPECT_EQ(state.ZAM.size(), expected_employees);
         // The memo shows the lines up to the failing one, as it was echoed.
-        EXPECT_EQ(find<ui::Memo>("Memoimport").lines().back(), c.lines[failing - 1]);
+        EXPECT_EQ(get<ui::Memo>("Memoimport").lines().back(), c.lines[failing - 1]);
     }
 }
 

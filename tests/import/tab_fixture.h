@@ -23,11 +23,7 @@ struct TabFixture : testing_support::FormsFixture {
         store::create_with<store::TABSENCE>(store::FABSENCE, {});
     }
 
-    template <typename T>
-    T& find(const std::string& name) {
-        return form1.find<T>(name);
-    }
-    ui::PageControl& pages() { return find<ui::PageControl>("PageControl1"); }
+    ui::PageControl& pages() { return get<ui::PageControl>("PageControl1"); }
 };
 
 using testing_support::bytes_of;
