@@ -4,7 +4,9 @@
 // exchange file in the export's shape. Every import run is set beside its
 // reference, measured in the same benchmark right before it: reading and
 // parsing the same file with the run's own line reader and line parser and
-// nothing else. `x_parse` is the run's time over the reference's.
+// nothing else. `x_parse` is the run's time over the reference's. A log of any
+// length creates the session files of all its employees (`new_files`): at
+// 10,000 lines their creation is a fair part of the run.
 //
 // Built with the GTK backend (KALVINO_BENCH_GTK) and run under Xvfb, the
 // 100,000-line import also runs in the real window (memo echo, progress bar,
@@ -15,6 +17,7 @@
 #include <time.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -168,7 +171,14 @@ double peak_memory_mb() {
     return 0;
 }
 
-// `runs` imports of the log, each timed with the parse-only reference before it.
+std::size_t files_in(const char* folder) {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++n;
+    return n;
+}
+
+// The log imported into an empty store, timed with the parse-only reference
+// before it.
 void BM_ImportIntoEmptyStore(benchmark::State& st) {
     const int lines = static_cast<int>(st.range(0));
     for (auto _ : st) {
@@ -176,6 +186,7 @@ void BM_ImportIntoEmptyStore(benchmark::State& st) {
         Program p(app);
         bench_gen::write_terminal_log(LOG_NAME, lines);
         const double parse_s = p.parse_only(LOG_NAME);
+        const std::size_t files_before = files_in(".");
         reset_peak_memory();
         const auto start = std::chrono::steady_clock::now();
         p.start_import(LOG_NAME);
@@ -184,6 +195,8 @@ void BM_ImportIntoEmptyStore(benchmark::State& st) {
         if (!check_summary(st, app, all_new(lines))) return;
         report(st, lines, run_s, parse_s, 4.0);
         st.counters["peak_MB"] = peak_memory_mb();
+        // Every employee's session file of the year is created, however short the log.
+        st.counters["new_files"] = static_cast<double>(files_in(".") - files_before);
     }
 }
 
@@ -227,17 +240,29 @@ void BM_ExchangeImport(benchmark::State& st) {
     }
 }
 
+// A run takes tens of milliseconds, so a busy machine sways one pair of run
+// and reference: the medians of several pairs are the figures.
 BENCHMARK(BM_ImportIntoEmptyStore)
     ->Arg(10'000)
     ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime();
+BENCHMARK(BM_ImportIntoEmptyStore)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
     ->UseManualTime();
 BENCHMARK(BM_ReimportAllDuplicates)
     ->Arg(100'000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
     ->UseManualTime();
 BENCHMARK(BM_ExchangeImport)
     ->Arg(200)

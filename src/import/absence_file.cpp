@@ -9,6 +9,7 @@ namespace import {
 class AbsenceFile::Index : public store::ImageIndex {
   public:
     explicit Index(store::RecordImage& file) : file_(file) {
+        by_employee_.reserve(static_cast<std::size_t>(file.records()));
         for (int64_t k = 0; k < file.records(); ++k) add(k);
     }
     std::size_t memory() const override { return by_employee_.memory(); }
@@ -28,7 +29,7 @@ class AbsenceFile::Index : public store::ImageIndex {
     }
 
     store::RecordImage& file_;
-    RecordChains by_employee_;
+    RecordChains<> by_employee_;
 };
 
 AbsenceFile::Index& AbsenceFile::file() {

@@ -1,5 +1,8 @@
 #include "import/import_run.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "import/exchange_reader.h"
 #include "import/field_split.h"
 #include "import/history_grid.h"
@@ -60,12 +63,9 @@ void ImportRun::write_terminal_type() {
 int32_t ImportRun::count_lines(const std::string& name) {
     LineReader lines(name);
     c_.bar_label.set_caption("Načítání souboru (1/2)");
-    int32_t poc = 0;
-    std::string_view line;
-    while (lines.next(line)) {
-        ++poc;
-        if (poc <= COUNTING_BAR_LIMIT) c_.bar.set_position(poc);
-    }
+    // No events run while counting: the bar shows where it stopped.
+    const auto poc = static_cast<int32_t>(std::min<int64_t>(lines.count_rest(), INT32_MAX));
+    if (poc > 0) c_.bar.set_position(std::min(poc, COUNTING_BAR_LIMIT));
     lines.close();
     return poc;
 }
@@ -110,7 +110,9 @@ void ImportRun::at_event_point() {
     ctx_.app.process_messages_if_pending(write);
     if (written) files_.after_events();
     cut_memo();
-    if (written) set_mark();
+    // Where nothing waits to be written (a log of passes stored already), the
+    // files are whole on disk here too: the lines kept for writing again stay few.
+    if (written || !files_.pending()) set_mark();
 }
 
 void ImportRun::cut_memo() {

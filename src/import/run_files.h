@@ -36,6 +36,9 @@ class RunFiles {
     void flush(bool last = false);
     // After a failed flush: the files as they were at the last flush.
     bool revert();
+    // Whether any change waits for the next flush: without one, the files on
+    // disk are as they were at the last flush.
+    bool pending() const { return images_.pending() || employees_; }
 
     // Around the points where other handlers may run (after a flush): before,
     // the images are trimmed to their budgets; after, every file someone else

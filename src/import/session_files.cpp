@@ -29,6 +29,7 @@ int days_in_previous_month(int month, int year) {
 class SessionFiles::Index : public store::ImageIndex {
   public:
     explicit Index(store::RecordImage& file) : file_(file) {
+        days_.reserve(static_cast<std::size_t>(file.records()));
         for (int64_t k = 0; k < file.records(); ++k) add(k);
     }
     std::size_t memory() const override { return days_.memory(); }
@@ -58,7 +59,7 @@ class SessionFiles::Index : public store::ImageIndex {
     }
 
     store::RecordImage& file_;
-    RecordChains days_;
+    RecordChains<> days_;
 };
 
 bool previous_day(int day, int month, int year, int& prev_day, int& prev_month) {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -26,6 +27,54 @@ std::size_t find_line_end(const char* data, std::size_t from, std::size_t to) {
     while (i < to && data[i] != '\n' && data[i] != '\r') ++i;
     return i;
 }
+
+// The high bit of every byte of x that is zero, and no other bit.
+uint64_t zero_bytes(uint64_t x) {
+    constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+    return ~(((x & low7) + low7) | x | low7);
+}
+
+// How many bytes zero_bytes() marked.
+int marked(uint64_t high_bits) {
+    return static_cast<int>(((high_bits >> 7) * 0x0101010101010101ull) >> 56);
+}
+
+// Line ends in a run of bytes read piece by piece: every CR, and every LF that
+// does not follow a CR.
+class LineEndCounter {
+  public:
+    void add(const char* data, std::size_t n) {
+        if (n == 0) return;
+        std::size_t i = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            constexpr uint64_t ones = 0x0101010101010101ull;
+            for (; i + 8 <= n; i += 8) {
+                uint64_t word = 0;
+                std::memcpy(&word, data + i, sizeof word);
+                const uint64_t lf = zero_bytes(word ^ (ones * '\n'));
+                const uint64_t cr = zero_bytes(word ^ (ones * '\r'));
+                // An LF right after a CR, in this word or at the end of the last one.
+                const uint64_t crlf = lf & ((cr << 8) | (after_cr_ ? 0x80u : 0u));
+                ends_ += marked(cr) + marked(lf) - marked(crlf);
+                after_cr_ = (cr >> 63) != 0;
+            }
+        }
+        for (; i < n; ++i) {
+            if (data[i] == '\r' || (data[i] == '\n' && !after_cr_)) ++ends_;
+            after_cr_ = data[i] == '\r';
+        }
+        ends_with_line_end_ = data[n - 1] == '\r' || data[n - 1] == '\n';
+        empty_ = false;
+    }
+    // A last line without an end counts too.
+    int64_t lines() const { return ends_ + (!empty_ && !ends_with_line_end_ ? 1 : 0); }
+
+  private:
+    int64_t ends_ = 0;
+    bool after_cr_ = false;
+    bool ends_with_line_end_ = false;
+    bool empty_ = true;
+};
 
 }  // namespace
 
@@ -87,4 +136,17 @@ bool LineReader::next(std::string_view& line) {
         return true;
     }
 }
+
+int64_t LineReader::count_rest() {
+    // next() never stops between the CR and the LF of a CR LF, so the bytes
+    // left start at the beginning of a line.
+    LineEndCounter counter;
+    do {
+        counter.add(buf_.data() + begin_, end_ - begin_);
+        begin_ = end_;
+        scanned_ = 0;
+    } while (fill());
+    return counter.lines();
+}
+
 }  // namespace import

@@ -2,6 +2,7 @@
 // Reading the import's text files (the logs and exchange files, "terminal.def")
 // line by line, in pieces, so a file of any length is never held whole.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,7 @@ namespace import {
 // line; every other byte (NUL included) belongs to its line.
 class LineReader {
   public:
-    static constexpr std::size_t PIECE = 256 * 1024;
+    static constexpr std::size_t PIECE = 64 * 1024;
 
     // Opens the file for reading; a failure raises store::IoError.
     explicit LineReader(const std::string& name, std::size_t piece = PIECE);
@@ -23,6 +24,9 @@ class LineReader {
     // The next line without its end, valid until the next call; false at the
     // end of the file. A failed read raises store::IoError.
     bool next(std::string_view& line);
+    // How many lines next() would still return, read to the end of the file
+    // without splitting them.
+    int64_t count_rest();
     // Closes the file, checked.
     void close();
 

@@ -80,6 +80,16 @@ int create_for_writing(const std::string& name) {
     return open_checked(name, O_WRONLY | O_CREAT | O_TRUNC);
 }
 
+int create_new(const std::string& name) {
+    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        note_change(name);
+        return fd;
+    }
+    if (errno == EEXIST) return -1;
+    fail(errno, name);
+}
+
 std::vector<uint8_t> read_all(int fd, const std::string& name) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) fail(errno, name);

@@ -19,6 +19,9 @@ int open_for_reading(const std::string& name);
 int create(const std::string& name);
 // The same, for writing only.
 int create_for_writing(const std::string& name);
+// Creates the file only where nothing of that name exists (a dangling link
+// counts as something); -1 where something does.
+int create_new(const std::string& name);
 
 // The whole content behind fd, in as few calls as its size allows; a
 // directory is refused.

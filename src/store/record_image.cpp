@@ -124,8 +124,9 @@ RecordImage& RecordImages::get(const std::string& name, std::size_t record_size,
 
 void RecordImages::load(RecordImage& image, bool create_missing) {
     if (open_ >= max_open_) close_least_recent_descriptor();
-    if (create_missing && !exists(image.name_)) {
-        image.fd_ = file_io::create(image.name_);
+    const int created = create_missing ? file_io::create_new(image.name_) : -1;
+    if (created >= 0) {
+        image.fd_ = created;
         ++open_;
         image.created_ = true;
         if (!write_through_) {

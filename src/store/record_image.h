@@ -119,6 +119,8 @@ class RecordImages {
         write_changes();
         mark_written();
     }
+    // Whether any change or new file waits for the next flush.
+    bool pending() const { return !pending_.empty(); }
     // After a failed flush: puts every file back as it was at the last flush
     // (a file created since is deleted) and forgets every image. False when
     // that failed too.

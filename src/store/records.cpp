@@ -5,26 +5,6 @@
 
 namespace store {
 
-void put_u16(uint8_t* out, uint16_t v) {
-    out[0] = static_cast<uint8_t>(v & 0xFF);
-    out[1] = static_cast<uint8_t>(v >> 8);
-}
-
-void put_i32(uint8_t* out, int32_t v) {
-    const auto u = static_cast<uint32_t>(v);
-    for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>((u >> (8 * i)) & 0xFF);
-}
-
-uint16_t get_u16(const uint8_t* in) {
-    return static_cast<uint16_t>(in[0] | (static_cast<uint16_t>(in[1]) << 8));
-}
-
-int32_t get_i32(const uint8_t* in) {
-    uint32_t u = 0;
-    for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(in[i]) << (8 * i);
-    return static_cast<int32_t>(u);
-}
-
 std::string cut_bytes(const std::string& s, std::size_t capacity) {
     return s.size() <= capacity ? s : s.substr(0, capacity);
 }

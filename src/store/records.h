@@ -100,11 +100,24 @@ struct TIMPORT {
     bool operator==(const TIMPORT&) const = default;
 };
 
-// Byte helpers shared by the encoders (and by tests that build raw files).
-void put_u16(uint8_t* out, uint16_t v);
-void put_i32(uint8_t* out, int32_t v);
-uint16_t get_u16(const uint8_t* in);
-int32_t get_i32(const uint8_t* in);
+// Byte helpers shared by the encoders (and by tests that build raw files);
+// inline, as the import's indexes read every record of a file through them.
+inline void put_u16(uint8_t* out, uint16_t v) {
+    out[0] = static_cast<uint8_t>(v & 0xFF);
+    out[1] = static_cast<uint8_t>(v >> 8);
+}
+inline void put_i32(uint8_t* out, int32_t v) {
+    const auto u = static_cast<uint32_t>(v);
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>((u >> (8 * i)) & 0xFF);
+}
+inline uint16_t get_u16(const uint8_t* in) {
+    return static_cast<uint16_t>(in[0] | (static_cast<uint16_t>(in[1]) << 8));
+}
+inline int32_t get_i32(const uint8_t* in) {
+    uint32_t u = 0;
+    for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(in[i]) << (8 * i);
+    return static_cast<int32_t>(u);
+}
 // Writes a short string of the given capacity (capacity + 1 bytes): the text cut
 // to capacity bytes, zero-filled after it.
 void put_short_string(uint8_t* out, const std::string& s, std::size_t capacity);

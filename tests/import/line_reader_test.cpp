@@ -1,6 +1,6 @@
 // The line reader of the import's text files: read in pieces, it must find the
 // same lines as the text split whole, wherever a piece ends (inside a CR LF
-// too), and report files it cannot read.
+// too), count as many as it finds, and report files it cannot read.
 #include "import/text_file.h"
 
 #include <gtest/gtest.h>
@@ -39,9 +39,10 @@ TEST(LineReader, FindsTheLinesOfTheWholeTextWhereverAPieceEnds) {
     };
     std::mt19937 rng(13);
     const char alphabet[] = {'a', ' ', '\t', '\r', '\n', '\0'};
-    for (int t = 0; t < 40; ++t) {
+    for (int t = 0; t < 80; ++t) {
         std::string s;
-        const int n = std::uniform_int_distribution<int>(0, 60)(rng);
+        // Longer texts too: line ends in every place of an eight-byte word.
+        const int n = std::uniform_int_distribution<int>(0, t < 40 ? 60 : 600)(rng);
         for (int i = 0; i < n; ++i) s += alphabet[std::uniform_int_distribution<int>(0, 5)(rng)];
         texts.push_back(s);
     }
@@ -51,6 +52,16 @@ TEST(LineReader, FindsTheLinesOfTheWholeTextWhereverAPieceEnds) {
         for (std::size_t piece : {1, 2, 3, 7, 64, 256 * 1024}) {
             EXPECT_EQ(read_lines("log.dat", piece), whole)
                 << testing::PrintToString(text) << " in pieces of " << piece;
+            // Counting finds as many, from the start or after some lines were read.
+            for (std::size_t read_first : {std::size_t{0}, whole.size() / 2}) {
+                import::LineReader reader("log.dat", piece);
+                std::string_view line;
+                for (std::size_t i = 0; i < read_first; ++i) reader.next(line);
+                EXPECT_EQ(reader.count_rest(), static_cast<int64_t>(whole.size() - read_first))
+                    << testing::PrintToString(text) << " in pieces of " << piece << " after "
+                    << read_first << " lines";
+                EXPECT_FALSE(reader.next(line));
+            }
         }
     }
 }

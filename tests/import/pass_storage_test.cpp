@@ -63,6 +63,24 @@ TEST_F(PassStorage, DuplicateTestAgainstAStoredPass) {
     }
 }
 
+// Pass files from elsewhere may hold any day number: each is a day of its own,
+// duplicates only of itself, also beyond the days of a month.
+TEST_F(PassStorage, EveryDayNumberIsADayOfItsOwn) {
+    std::vector<TPRUCHODY> stored;
+    for (uint16_t day : {0, 31, 32, 40, 65535}) stored.push_back({day, 7, at(8, 0), 0});
+    for (uint16_t day : {0, 1, 30, 31, 32, 33, 40, 41, 65534, 65535}) {
+        SCOPED_TRACE(day);
+        write_bytes("pr3r2015", bytes_of<TPRUCHODY>(stored));
+        const bool known = day == 0 || day == 31 || day == 32 || day == 40 || day == 65535;
+        import::RunFiles fresh;
+        const TPRUCHODY pass{day, 7, at(8, 0, 30), 0};
+        EXPECT_EQ(fresh.passes.store_terminal(pass, 3, 2015, true), !known);
+        EXPECT_EQ(fresh.passes.store_exchange({day, 7, at(8, 0), 0}, 3, 2015), !known);
+        // Stored before or by the exchange line just now: a duplicate of itself.
+        EXPECT_FALSE(fresh.passes.store_terminal({day, 7, at(8, 0), 0}, 3, 2015, false));
+    }
+}
+
 TEST_F(PassStorage, PassesOfOneRunSeeEachOther) {
     // Unknown employees are all stored under 0, so they are compared too.
     const std::vector<TPRUCHODY> run = {{5, 7, at(8, 0), 0}, {5, 0, at(9, 0), 0},

@@ -357,6 +357,9 @@ struct FullDisk {
     rlim_t limit;  // files may grow to this many bytes
     bool exchange;
     bool handlers_at_line_200;  // the files are whole there, and the run goes on from there
+    // The first this many lines were stored before (no limit then): the run
+    // begins with that many duplicates.
+    std::size_t stored_before = 0;
 };
 
 std::vector<TZAM> four_employees() {
@@ -399,13 +402,14 @@ std::vector<std::string> employees_exchange() {
     return lines;
 }
 
-// The lines written at once, one change after another, up to the first change
-// that fails; the number of the failing line, from 1.
-std::size_t write_line_by_line(const FullDisk& c, store::State& state) {
+// The lines from `from` on written at once, one change after another, up to
+// the first change that fails; the number of the failing line, from 1, or 0
+// when none failed.
+std::size_t write_line_by_line(const FullDisk& c, store::State& state, std::size_t from = 0) {
     PlainStorage plain;
     import::RunFiles files;
     import::ExchangeReader exchange(state, files);
-    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+    for (std::size_t i = from; i < c.lines.size(); ++i) {
         try {
             const std::string_view line = import::trim_view(c.lines[i]);
             if (c.exchange) {
@@ -421,8 +425,13 @@ std::size_t write_line_by_line(const FullDisk& c, store::State& state) {
             return i + 1;
         }
     }
-    ADD_FAILURE() << "the limit was never reached";
-    return c.lines.size();
+    return 0;
+}
+
+// The lines stored before the run, in the current directory.
+void store_before(FullDisk c, store::State& state) {
+    c.lines.resize(c.stored_before);
+    EXPECT_EQ(write_line_by_line(c, state), 0u);
 }
 
 class ImportRunOnAFullDisk : public import_testing::TabFixture, public ::testing::Test {};
@@ -432,6 +441,8 @@ TEST_F(ImportRunOnAFullDisk, LeavesWhatALineByLineWriterLeaves) {
         {"a pass file", march_of_four(), 3000, false, false},
         {"a session file, after handlers ran at line 200", year_of_one(), 3000, false, true},
         {"the employee file", employees_exchange(), 2000, true, false},
+        {"a pass file, after a stretch of passes stored before", march_of_four(), 3000, false,
+         false, 220},
     };
     for (const FullDisk& c : cases) {
         SCOPED_TRACE(c.what);
@@ -444,8 +455,10 @@ TEST_F(ImportRunOnAFullDisk, LeavesWhatALineByLineWriterLeaves) {
             if (!c.exchange) reference_state.ZAM = four_employees();
             store::create_with<TZAM>(store::FPRACOVNICI, reference_state.ZAM);
             store::create_with<TABSENCE>(store::FABSENCE, {});
+            store_before(c, reference_state);
             testing_support::FileSizeLimit limit(c.limit);
-            failing = write_line_by_line(c, reference_state);
+            failing = write_line_by_line(c, reference_state, c.stored_before);
+            ASSERT_GT(failing, c.stored_before) << "the limit was never reached";
             expected = record_files();
             expected_employees = reference_state.ZAM.size();
         }
@@ -454,6 +467,7 @@ TEST_F(ImportRunOnAFullDisk, LeavesWhatALineByLineWriterLeaves) {
         store::create_with<TABSENCE>(store::FABSENCE, {});
         state.ZAM = c.exchange ? std::vector<TZAM>{} : four_employees();
         store::create_with<TZAM>(store::FPRACOVNICI, state.ZAM);
+        store_before(c, state);
         std::string text;
         for (const std::string& l : c.lines) text += l + "\r\n";
         testing_support::write_text("log.dat", text);

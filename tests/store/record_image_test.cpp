@@ -10,6 +10,7 @@
 
 #include "store/changes.h"
 #include "store/files.h"
+#include "store/io_error.h"
 #include "store/patterns.h"
 #include "store/records.h"
 #include "store/state.h"
@@ -153,6 +154,53 @@ TEST(RecordImages, RevertPutsTheFilesBackAsTheyWereAtTheLastFlush) {
     EXPECT_EQ(read_bytes("pr5r2015"), may_flushed);
     EXPECT_FALSE(store::exists("pr4r2015"));
     EXPECT_EQ(images.images(), 0u);
+}
+
+// What a run finds under a file's name when it may create the file: nothing
+// (created empty, and deleted again by a revert), a file (read, and kept), or
+// something it cannot use (refused as a plain open refuses it).
+TEST(RecordImages, CreatingAMissingFileTakesOnlyAFreeName) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* error;  // nullptr: the image is usable
+        int64_t records;
+        bool exists_after_revert;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, nullptr, 0, false},
+        {"a file",
+         [] {
+             store::create_with<TPRUCHODY>("pr4r2015", {kA, kB});
+         },
+         nullptr, 2, true},
+        {"an empty file", [] { write_bytes("pr4r2015", {}); }, nullptr, 0, true},
+        {"a folder", [] { std::filesystem::create_directory("pr4r2015"); }, "Access denied", 0,
+         true},
+        {"a dangling link", [] { std::filesystem::create_symlink("gone", "pr4r2015"); },
+         "File not found", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        c.make();
+        RecordImages images;
+        images.set_write_through(false);
+        try {
+            RecordImage& image = images.get("pr4r2015", TPRUCHODY::size, true);
+            EXPECT_EQ(c.error, nullptr);
+            EXPECT_EQ(image.records(), c.records);
+            append(image, kC);
+            images.write_changes();
+        } catch (const store::IoError& e) {
+            ASSERT_NE(c.error, nullptr) << e.what();
+            EXPECT_STREQ(e.what(), c.error);
+        }
+        EXPECT_TRUE(images.revert());
+        EXPECT_EQ(std::filesystem::symlink_status("pr4r2015").type() !=
+                      std::filesystem::file_type::not_found,
+                  c.exists_after_revert);
+    }
 }
 
 TEST(RecordImages, MoreFilesThanDescriptorsAreAllWritten) {
