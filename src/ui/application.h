@@ -36,7 +36,9 @@ class Application {
     // The same for a run that keeps changes of its files in memory: `prepare`
     // runs right before the first handler of the program starts (the run
     // writes its changes there), and not at all when none starts. Should
-    // `prepare` fail, no handler runs and its failure is raised here.
+    // `prepare` fail, no handler runs and its failure is raised here. A run
+    // calls it hundreds of times a second: a GUI may look for events at most
+    // every few milliseconds, handling those of the calls between at the next.
     virtual void process_messages_if_pending(const std::function<void()>& prepare) = 0;
     Cursor cursor() const { return cursor_; }
     void set_cursor(Cursor c) {

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -314,9 +315,16 @@ TEST_F(GtkBackend, WindowResizedOnScreenRunsTheResizeHandler) {
 // A run that keeps its files' changes in memory writes them right before the
 // first handler of the program starts; GTK's own work (a redraw) starts none,
 // and a failed preparation starts none either and is raised to the run.
+// A run's calls come faster than events are looked for; a pause longer than
+// the interval makes the next call look.
+void past_look_interval() {
+    g_usleep(2 * std::chrono::microseconds(ui::gtk::GtkApplication::EVENT_LOOK_INTERVAL).count());
+}
+
 TEST_F(GtkBackend, PreparationRunsOnceRightBeforeTheFirstHandler) {
     auto prepare = [this] { log.push_back("prepare"); };
     widget<Gtk::Button>(button).queue_draw();
+    past_look_interval();
     app.process_messages_if_pending(prepare);
     EXPECT_TRUE(log.empty());
 
@@ -327,16 +335,45 @@ TEST_F(GtkBackend, PreparationRunsOnceRightBeforeTheFirstHandler) {
         });
     };
     two_clicks();
+    past_look_interval();
     app.process_messages_if_pending(prepare);
     EXPECT_EQ(log, (Strings{"prepare", "Button.click", "Button.click"}));
 
     log.clear();
     two_clicks();
+    past_look_interval();
     EXPECT_THROW(app.process_messages_if_pending([] { throw std::runtime_error("Disk full"); }),
                  std::runtime_error);
     EXPECT_TRUE(log.empty());
     // Later clicks go through as ever.
     widget<Gtk::Button>(button).clicked();
+    EXPECT_EQ(log, Strings{"Button.click"});
+}
+
+// Events that arrive right after a run looked wait for its next look, a few
+// milliseconds on; a plain processing of messages never waits.
+TEST_F(GtkBackend, ARunLooksForEventsAtMostEveryFewMilliseconds) {
+    auto click = [this] {
+        Glib::signal_idle().connect_once([this] { widget<Gtk::Button>(button).clicked(); });
+    };
+    using Clock = std::chrono::steady_clock;
+    past_look_interval();
+    app.process_messages_if_pending([] {});
+    app.flush();  // no refresh is due either
+    const Clock::time_point looked = Clock::now();
+    click();
+    app.process_messages_if_pending([] {});
+    // Unless this machine paused the test for longer than the interval.
+    if (Clock::now() - looked < ui::gtk::GtkApplication::EVENT_LOOK_INTERVAL) {
+        EXPECT_TRUE(log.empty());
+    }
+    past_look_interval();
+    app.process_messages_if_pending([] {});
+    EXPECT_EQ(log, Strings{"Button.click"});
+
+    log.clear();
+    click();
+    app.process_messages();
     EXPECT_EQ(log, Strings{"Button.click"});
 }
 

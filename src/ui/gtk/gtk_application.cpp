@@ -94,10 +94,16 @@ GtkApplication::~GtkApplication() {
     idle_.disconnect();
 }
 
+void GtkApplication::process_messages_if_pending(const std::function<void()>& prepare) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_events_ < EVENT_LOOK_INTERVAL && now - last_flush_ < FLUSH_INTERVAL) return;
+    handle_events(prepare);
+}
+
 // Events are handled on every call, so a Stop pressed meanwhile is seen at
 // once; the views are refreshed (and so redrawn) only every FLUSH_INTERVAL,
 // and once more when the loop goes idle.
-void GtkApplication::process_messages_if_pending(const std::function<void()>& prepare) {
+void GtkApplication::handle_events(const std::function<void()>& prepare) {
     const bool due = std::chrono::steady_clock::now() - last_flush_ >= FLUSH_INTERVAL;
     if (due) {
         flush();
@@ -110,6 +116,7 @@ void GtkApplication::process_messages_if_pending(const std::function<void()>& pr
     pump_events();
     const std::exception_ptr failure = prepare ? end_prepare_handlers() : nullptr;
     if (!dirty_.empty()) flush_when_idle();
+    last_events_ = std::chrono::steady_clock::now();
     if (failure) std::rethrow_exception(failure);
 }
 

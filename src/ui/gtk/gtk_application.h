@@ -34,7 +34,7 @@ class GtkApplication : public Application {
     GtkApplication(const GtkApplication&) = delete;
     GtkApplication& operator=(const GtkApplication&) = delete;
 
-    void process_messages() override { process_messages_if_pending({}); }
+    void process_messages() override { handle_events({}); }
     void process_messages_if_pending(const std::function<void()>& prepare) override;
     void sleep_ms(int ms) override;
     void message_box(const std::string& text) override;
@@ -67,6 +67,10 @@ class GtkApplication : public Application {
     // ten times a second follows it smoothly, and each refresh lays out the
     // memo's lines and redraws, which a run should not pay for more often.
     static constexpr std::chrono::milliseconds FLUSH_INTERVAL{100};
+    // Looking for pending events asks the display connection, a system call
+    // each time; a run looks at most this often, later by less than anyone
+    // can tell.
+    static constexpr std::chrono::milliseconds EVENT_LOOK_INTERVAL{2};
 
     // Shows the current cursor on a toplevel (called when one is realized).
     void apply_cursor(Gtk::Window& window) const;
@@ -78,6 +82,8 @@ class GtkApplication : public Application {
 
   private:
     Gtk::Window* prepare_dialog_parent();
+    // Refreshes the views when due, handles every pending event and notes when.
+    void handle_events(const std::function<void()>& prepare);
     void pump_events();
     void flush_when_idle();
     bool terminated_ = false;
@@ -86,6 +92,7 @@ class GtkApplication : public Application {
     std::vector<Deferred*> dirty_;
     sigc::connection idle_;
     std::chrono::steady_clock::time_point last_flush_{};
+    std::chrono::steady_clock::time_point last_events_{};  // the end of the last handle_events
 };
 
 }  // namespace ui::gtk
