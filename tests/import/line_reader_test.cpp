@@ -66,6 +66,36 @@ TEST(LineReader, FindsTheLinesOfTheWholeTextWhereverAPieceEnds) {
     }
 }
 
+// Counting looks at eight bytes at a time: bytes next to a line end in value
+// (VT, FF, and the same with the high bit set) and bytes of the upper half
+// must not pass for one, in texts thick and thin with line ends.
+TEST(LineReader, CountsTheLinesItFindsWhateverTheBytes) {
+    testing_support::TempDir dir;
+    std::mt19937 rng(29);
+    const char near[] = {'\0',   '\t',   '\x0B', '\x0C', '\x0E', '\x01', '\x80',
+                         '\x8A', '\x8B', '\x8D', '\x8E', '\xFF', 'a',    '\x7F'};
+    for (int t = 0; t < 24; ++t) {
+        // One byte in 2, in 12, in 400 is a CR or an LF.
+        const int ends_one_in = t % 3 == 0 ? 2 : t % 3 == 1 ? 12 : 400;
+        std::string text;
+        const int n = std::uniform_int_distribution<int>(3000, 5000)(rng);
+        for (int i = 0; i < n; ++i) {
+            if (std::uniform_int_distribution<int>(1, ends_one_in)(rng) == 1) {
+                text += std::uniform_int_distribution<int>(0, 1)(rng) ? '\r' : '\n';
+            } else {
+                text += near[std::uniform_int_distribution<std::size_t>(0, sizeof near - 1)(rng)];
+            }
+        }
+        testing_support::write_text("log.dat", text);
+        const std::size_t whole = read_lines("log.dat", 1 << 16).size();
+        for (std::size_t piece : {5, 8, 9, 15, 16, 17, 23, 24, 25, 1 << 16}) {
+            import::LineReader reader("log.dat", piece);
+            EXPECT_EQ(reader.count_rest(), static_cast<int64_t>(whole))
+                << "text " << t << " in pieces of " << piece;
+        }
+    }
+}
+
 TEST(LineReader, AFileThatCannotBeReadFails) {
     testing_support::TempDir dir;
     std::filesystem::create_directory("folder");

@@ -2,6 +2,9 @@
 // resulting files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "import/run_files.h"
 #include "store/patterns.h"
 #include "store/records.h"
@@ -78,6 +81,39 @@ TEST_F(PassStorage, EveryDayNumberIsADayOfItsOwn) {
         EXPECT_EQ(fresh.passes.store_exchange({day, 7, at(8, 0), 0}, 3, 2015), !known);
         // Stored before or by the exchange line just now: a duplicate of itself.
         EXPECT_FALSE(fresh.passes.store_terminal({day, 7, at(8, 0), 0}, 3, 2015, false));
+    }
+}
+
+// The duplicate test against a scan of the whole file, over more personal
+// numbers than the index's first table holds and days within and beyond a
+// month, in a run that finds the file new and in one that reads it stored.
+TEST_F(PassStorage, DuplicatesAreWhatAScanOfTheFileFinds) {
+    std::mt19937 rng(5);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const uint16_t days[] = {0, 1, 2, 30, 31, 32, 33, 40, 65534, 65535};
+    std::vector<TPRUCHODY> scanned;  // what the file holds
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "a new file" : "the file stored");
+        import::RunFiles fresh;
+        for (int i = 0; i < 1500; ++i) {
+            // Numbers 0..39 and the highest; a few seconds apart, so they meet.
+            const auto oscis = static_cast<uint16_t>(pick(0, 40) == 40 ? 65535 : pick(0, 39));
+            const TPRUCHODY p{days[pick(0, 9)], oscis, at(8, 0, pick(0, 90)),
+                              static_cast<uint16_t>(pick(0, 1))};
+            const bool exchange = pick(0, 3) == 0, window = pick(0, 1) == 1;
+            const bool duplicate =
+                std::any_of(scanned.begin(), scanned.end(), [&](const TPRUCHODY& s) {
+                    if (s.DEN != p.DEN || s.OSCIS != p.OSCIS) return false;
+                    if (exchange) return s.CAS == p.CAS && s.KODKL == p.KODKL;
+                    return s.CAS <= p.CAS && p.CAS <= s.CAS + (window ? 59 : 0);
+                });
+            const bool stored = exchange ? fresh.passes.store_exchange(p, 3, 2015)
+                                         : fresh.passes.store_terminal(p, 3, 2015, window);
+            ASSERT_EQ(stored, !duplicate) << i << ": day " << p.DEN << ", number " << p.OSCIS;
+            if (stored) scanned.push_back(p);
+        }
+        fresh.close();
+        EXPECT_EQ(read_bytes("pr3r2015"), bytes_of<TPRUCHODY>(scanned));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "import/field_split.h"
 #include "import/import_tab.h"
 #include "import/run_files.h"
+#include "import/run_texts.h"
 #include "import/terminal_line.h"
 #include "store/files.h"
 #include "store/patterns.h"
@@ -360,6 +361,8 @@ struct FullDisk {
     // The first this many lines were stored before (no limit then): the run
     // begins with that many duplicates.
     std::size_t stored_before = 0;
+    // What other handlers write where events run before line 400, if anything.
+    void (*others_at_line_400)() = nullptr;
 };
 
 std::vector<TZAM> four_employees() {
@@ -402,6 +405,72 @@ std::vector<std::string> employees_exchange() {
     return lines;
 }
 
+// Ten employees, comments up to line 199, and from line 200 on employees
+// the employee file has no room for.
+std::vector<std::string> employees_from_line_200() {
+    std::vector<std::string> lines = {"# Export Kalvino - Tarvell "};
+    auto employee = [&] {
+        const std::string e = std::to_string(lines.size());
+        lines.push_back("zam;" + e + ";Zaměstnanec " + e + ";");
+    };
+    while (lines.size() < 11) employee();
+    while (lines.size() < 199) lines.push_back("# " + std::to_string(lines.size() + 1));
+    while (lines.size() < 203) employee();
+    return lines;
+}
+
+// Passes of the exchange file, one a minute from midnight of 1 March.
+std::vector<std::string> exchange_passes(int from, int count) {
+    std::vector<std::string> lines;
+    for (int i = from; i < from + count; ++i) {
+        lines.push_back("pr;" + std::to_string(1 + i % 4) + ";1;3;2015;" + std::to_string(i * 60) +
+                        ";0");
+    }
+    return lines;
+}
+
+// A stretch of passes stored before, employees, the same passes again (all
+// duplicates, so nothing but the employee file waits to be written where
+// events run amid them), then new passes: their pass file outgrows the limit.
+std::vector<std::string> employees_amid_duplicates() {
+    std::vector<std::string> lines = {"# Export Kalvino - Tarvell "};
+    const std::vector<std::string> stored = exchange_passes(0, 220);
+    lines.insert(lines.end(), stored.begin(), stored.end());
+    for (int e = 1; e <= 5; ++e) {
+        lines.push_back("zam;" + std::to_string(e) + ";Zaměstnanec " + std::to_string(e) + ";");
+    }
+    lines.insert(lines.end(), stored.begin(), stored.end());
+    const std::vector<std::string> fresh = exchange_passes(220, 120);
+    lines.insert(lines.end(), fresh.begin(), fresh.end());
+    return lines;
+}
+
+// An employee deletion where events run: his passes are re-marked, so the
+// lines of his passes read again are no longer duplicates.
+void others_remark_employee_2() {
+    store::update_in_place<TPRUCHODY>(
+        store::pass_file_name(3, 2015),
+        [](TPRUCHODY& p) {
+            if (p.OSCIS != 2) return false;
+            p.KODKL = 2;
+            p.OSCIS = 65535;
+            return true;
+        },
+        false);
+}
+
+// The memo of a run that failed on line `failing` (from 1): the lines from the
+// last event point on, as they were echoed.
+std::vector<std::string> memo_up_to(const std::vector<std::string>& lines, std::size_t failing) {
+    const std::size_t cut = failing / 200 * 200;  // the memo was cut before this line
+    std::vector<std::string> memo = cut == 0 ? std::vector<std::string>{"Importovaná data:", " "}
+                                             : std::vector<std::string>{"... Výpis zkrácen ..."};
+    for (std::size_t n = std::max<std::size_t>(cut, 1); n <= failing; ++n) {
+        memo.emplace_back(import::trim_view(lines[n - 1]));
+    }
+    return memo;
+}
+
 // The lines from `from` on written at once, one change after another, up to
 // the first change that fails; the number of the failing line, from 1, or 0
 // when none failed.
@@ -410,6 +479,7 @@ std::size_t write_line_by_line(const FullDisk& c, store::State& state, std::size
     import::RunFiles files;
     import::ExchangeReader exchange(state, files);
     for (std::size_t i = from; i < c.lines.size(); ++i) {
+        if (i == 399 && c.others_at_line_400) c.others_at_line_400();
         try {
             const std::string_view line = import::trim_view(c.lines[i]);
             if (c.exchange) {
@@ -443,6 +513,12 @@ TEST_F(ImportRunOnAFullDisk, LeavesWhatALineByLineWriterLeaves) {
         {"the employee file", employees_exchange(), 2000, true, false},
         {"a pass file, after a stretch of passes stored before", march_of_four(), 3000, false,
          false, 220},
+        {"a pass file, after employees read amid duplicates", employees_amid_duplicates(), 3000,
+         true, false, 221},
+        {"the employee file, on the first line after handlers ran at line 200",
+         employees_from_line_200(), 10 * TZAM::size + 30, true, true},
+        {"a pass file, after passes stored before and handlers that wrote it at line 400",
+         march_of_four(), 5400, false, false, 220, others_remark_employee_2},
     };
     for (const FullDisk& c : cases) {
         SCOPED_TRACE(c.what);
@@ -477,6 +553,7 @@ TEST_F(ImportRunOnAFullDisk, LeavesWhatALineByLineWriterLeaves) {
         app.errors.clear();
         app.messages.clear();
         if (c.handlers_at_line_200) app.queue_at(2, [] {});
+        if (c.others_at_line_400) app.queue_at(3, c.others_at_line_400);
         {
             testing_support::FileSizeLimit limit(c.limit);
             get<ui::Edit>("editimportsoubor").set_text("log.dat");
@@ -490,6 +567,11 @@ TEST_F(ImportRunOnAFullDisk, LeavesWhatALineByLineWriterLeaves) {
         EXPECT_EQ(state.ZAM.size(), expected_employees);
         // The memo shows the lines up to the failing one, as it was echoed.
         EXPECT_EQ(get<ui::Memo>("Memoimport").lines().back(), c.lines[failing - 1]);
+        EXPECT_EQ(get<ui::Memo>("Memoimport").lines(), memo_up_to(c.lines, failing));
+        // The bar stands after the last line handled whole.
+        EXPECT_EQ(get<ui::ProgressBar>("ProgressBarimport").position(),
+                  import::progress_position(static_cast<int32_t>(failing - 1),
+                                            static_cast<int32_t>(c.lines.size())));
     }
 }
 
