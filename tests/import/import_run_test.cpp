@@ -160,6 +160,43 @@ TEST_F(ImportRun, EdgeRuns) {
     }
 }
 
+// Counting, the bar follows the lines found up to its limit; the import then
+// shows each line's place among the lines counted, whatever their ends.
+TEST_F(ImportRun, TheBarFollowsTheCountThenTheLinesCounted) {
+    struct Row {
+        const char* what;
+        int lines;
+        int counted_bar;
+    };
+    for (const Row& r : {Row{"40 lines", 40, 40}, Row{"250 lines", 250, 90}}) {
+        SCOPED_TRACE(r.what);
+        // CR LF, CR and LF in turn; the last line has no end.
+        const char* ends[] = {"\r\n", "\r", "\n"};
+        std::string text;
+        for (int i = 0; i < r.lines; ++i) {
+            text += log_line(7, 1 + i / 10, 8, i % 10);
+            if (i + 1 < r.lines) text += ends[i % 3];
+        }
+        int counted = -1, at_line_200 = -1;
+        std::string caption;
+        app.queue_at(1, [&] {
+            counted = get<ui::ProgressBar>("ProgressBarimport").position();
+            caption = get<ui::Label>("labelimportbar").caption();
+        });
+        if (r.lines > 200) {
+            app.queue_at(
+                2, [&] { at_line_200 = get<ui::ProgressBar>("ProgressBarimport").position(); });
+        }
+        run("log.dat", text);
+        EXPECT_EQ(counted, r.counted_bar);
+        EXPECT_EQ(caption, "Načítání souboru (1/2)");
+        if (r.lines > 200) {
+            EXPECT_EQ(at_line_200, import::progress_position(199, r.lines));
+        }
+        EXPECT_EQ(history().back().POCET, r.lines);
+    }
+}
+
 TEST_F(ImportRun, EchoAndUnknownEmployeeLines) {
     run("a.dat", join({log_line(7, 2, 8, 0),
                        std::string(" ").append(log_line(99, 2, 8, 0)).append(" "), ""}));

@@ -156,6 +156,33 @@ TEST(RecordImages, RevertPutsTheFilesBackAsTheyWereAtTheLastFlush) {
     EXPECT_EQ(images.images(), 0u);
 }
 
+// A run may skip a flush where nothing waits: a change and a file created
+// empty both wait until the next flush or revert; writes at once never do.
+TEST(RecordImages, PendingFromAChangeOrANewFileToTheNextFlush) {
+    TempDir dir;
+    store::create_with<TPRUCHODY>("pr3r2015", {kA});
+    RecordImages images;
+    images.set_write_through(false);
+    RecordImage& march = images.get("pr3r2015", TPRUCHODY::size, false);
+    EXPECT_FALSE(images.pending()) << "read only";
+    images.get("pr4r2015", TPRUCHODY::size, true);
+    EXPECT_TRUE(images.pending()) << "created empty";
+    images.flush();
+    EXPECT_FALSE(images.pending()) << "flushed";
+    append(march, kB);
+    EXPECT_TRUE(images.pending()) << "changed";
+    images.flush();
+    EXPECT_FALSE(images.pending()) << "flushed again";
+    append(march, kC);
+    EXPECT_TRUE(images.revert());
+    EXPECT_FALSE(images.pending()) << "reverted";
+    EXPECT_EQ(read_bytes("pr3r2015"), bytes_of<TPRUCHODY>({kA, kB}));
+    images.set_write_through(true);
+    append(images.get("pr3r2015", TPRUCHODY::size, false), kC);
+    images.get("pr5r2015", TPRUCHODY::size, true);
+    EXPECT_FALSE(images.pending()) << "written at once";
+}
+
 // What a run finds under a file's name when it may create the file: nothing
 // (created empty, and deleted again by a revert), a file (read, and kept), or
 // something it cannot use (refused as a plain open refuses it).
