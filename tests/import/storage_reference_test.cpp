@@ -183,11 +183,9 @@ void edit_days(std::size_t step) {
     editing::save_absence({uint16_t(1 + step % 3), 3, 2024, 3, uint16_t(1 + step % 2)});
 }
 
-// What other handlers do where events run: an employee deletion re-marks the
-// passes of employee 2 and zeroes his whole-day absences, the editing tab
-// frees his first session and edits days of employees 1 and 3, and now and
-// then the employees tab saves the table.
-void others_write(const store::State& state, std::size_t step) {
+// An employee deletion where events run re-marks his passes, so lines of his
+// passes read again are no longer duplicates.
+void others_remark_employee_2() {
     for (const std::string& name : store::search_pass_files()) {
         store::update_in_place<TPRUCHODY>(
             name,
@@ -199,6 +197,14 @@ void others_write(const store::State& state, std::size_t step) {
             },
             false);
     }
+}
+
+// What other handlers do where events run: an employee deletion re-marks the
+// passes of employee 2 and zeroes his whole-day absences, the editing tab
+// frees his first session and edits days of employees 1 and 3, and now and
+// then the employees tab saves the table.
+void others_write(const store::State& state, std::size_t step) {
+    others_remark_employee_2();
     store::update_in_place<TABSENCE>(
         store::FABSENCE,
         [](TABSENCE& a) {
@@ -443,20 +449,6 @@ std::vector<std::string> employees_amid_duplicates() {
     const std::vector<std::string> fresh = exchange_passes(220, 120);
     lines.insert(lines.end(), fresh.begin(), fresh.end());
     return lines;
-}
-
-// An employee deletion where events run: his passes are re-marked, so the
-// lines of his passes read again are no longer duplicates.
-void others_remark_employee_2() {
-    store::update_in_place<TPRUCHODY>(
-        store::pass_file_name(3, 2015),
-        [](TPRUCHODY& p) {
-            if (p.OSCIS != 2) return false;
-            p.KODKL = 2;
-            p.OSCIS = 65535;
-            return true;
-        },
-        false);
 }
 
 // The memo of a run that failed on line `failing` (from 1): the lines from the
