@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <random>
 
@@ -351,10 +353,10 @@ TEST(StorageReference, IndexedRunsWriteWhatPlainScansWrite) {
     }
 }
 
-std::string log_line(int oscis, int month, int day, int hour, int minute) {
+std::string log_line(int oscis, int month, int day, int hour, int minute, int second = 0) {
     char buf[96];
-    std::snprintf(buf, sizeof buf, "%d\t2015-%02d-%02d %02d:%02d:00\t1\t0\t0\t0", oscis, month, day,
-                  hour, minute);
+    std::snprintf(buf, sizeof buf, "%d\t2015-%02d-%02d %02d:%02d:%02d\t1\t0\t0\t0", oscis, month,
+                  day, hour, minute, second);
     return buf;
 }
 
@@ -369,6 +371,8 @@ struct FullDisk {
     std::size_t stored_before = 0;
     // What other handlers write where events run before line 400, if anything.
     void (*others_at_line_400)() = nullptr;
+    // From this line (from 0) on the duplicate test has no window.
+    std::size_t window_off_from = SIZE_MAX;
 };
 
 std::vector<TZAM> four_employees() {
@@ -395,6 +399,21 @@ std::vector<std::string> year_of_one() {
     for (int day = 1; day <= 28; ++day) {
         for (int month = 1; month <= 12; ++month) {
             for (int hour : {6, 11, 12, 15}) lines.push_back(log_line(1, month, day, hour, 0));
+        }
+    }
+    return lines;
+}
+
+// Employees 1..4 in March, each pass twice, 30 seconds apart: with the window
+// the second is a duplicate, without it both are stored.
+std::vector<std::string> march_of_four_twice() {
+    std::vector<std::string> lines;
+    for (int day = 1; day <= 31; ++day) {
+        for (int hour : {6, 11, 12, 15}) {
+            for (int e = 1; e <= 4; ++e) {
+                lines.push_back(log_line(e, 3, day, hour, e));
+                lines.push_back(log_line(e, 3, day, hour, e, 30));
+            }
         }
     }
     return lines;
@@ -480,7 +499,7 @@ std::size_t write_line_by_line(const FullDisk& c, store::State& state, std::size
             }
             const import::TerminalLine t =
                 import::read_terminal_line(line, import::TerminalType::Bexor, state.ZAM);
-            const Pass x{t.pass, t.month, t.year, t.hour, t.minute, true};
+            const Pass x{t.pass, t.month, t.year, t.hour, t.minute, i < c.window_off_from};
             if (plain.store(x) && x.p.OSCIS > 0) plain.pair(x, false);
         } catch (const store::IoError& e) {
             EXPECT_STREQ(e.what(), "Disk full");
@@ -494,6 +513,70 @@ std::size_t write_line_by_line(const FullDisk& c, store::State& state, std::size
 void store_before(FullDisk c, store::State& state) {
     c.lines.resize(c.stored_before);
     EXPECT_EQ(write_line_by_line(c, state), 0u);
+}
+
+template <typename T>
+T& control(forms::Context& ctx, const char* name) {
+    return ctx.form1.find<T>(name);
+}
+
+// Runs case c through the import tab on a full disk, with the events
+// `queue_events` queues, and compares what it leaves with the line-by-line
+// writer's files, employees, memo and bar.
+void expect_what_a_line_by_line_writer_leaves(const FullDisk& c, ui::HeadlessApplication& app,
+                                              forms::Context& ctx,
+                                              const std::function<void()>& queue_events) {
+    std::size_t failing = 0;
+    std::map<std::string, std::vector<uint8_t>> expected;
+    std::size_t expected_employees = 0;
+    {
+        testing_support::TempDir reference;
+        store::State reference_state;
+        if (!c.exchange) reference_state.ZAM = four_employees();
+        store::create_with<TZAM>(store::FPRACOVNICI, reference_state.ZAM);
+        store::create_with<TABSENCE>(store::FABSENCE, {});
+        store_before(c, reference_state);
+        testing_support::FileSizeLimit limit(c.limit);
+        failing = write_line_by_line(c, reference_state, c.stored_before);
+        ASSERT_GT(failing, c.stored_before) << "the limit was never reached";
+        expected = record_files();
+        expected_employees = reference_state.ZAM.size();
+    }
+    testing_support::TempDir dir;
+    store::State& state = ctx.state;
+    store::create_with<store::TIMPORT>(store::FIMPORT, {});
+    store::create_with<TABSENCE>(store::FABSENCE, {});
+    state.ZAM = c.exchange ? std::vector<TZAM>{} : four_employees();
+    store::create_with<TZAM>(store::FPRACOVNICI, state.ZAM);
+    store_before(c, state);
+    std::string text;
+    for (const std::string& l : c.lines) text += l + "\r\n";
+    testing_support::write_text("log.dat", text);
+    import::ImportTab tab(ctx);
+    control<ui::PageControl>(ctx, "PageControl1").choose_page(5);
+    control<ui::RadioButton>(ctx, c.exchange ? "TVQ" : "termbexor").choose();
+    app.errors.clear();
+    app.messages.clear();
+    queue_events();
+    {
+        testing_support::FileSizeLimit limit(c.limit);
+        control<ui::Edit>(ctx, "editimportsoubor").set_text("log.dat");
+        control<ui::Button>(ctx, "btnimportstart").set_enabled(true);
+        control<ui::Button>(ctx, "btnimportstart").click();
+    }
+    ASSERT_EQ(app.errors.size(), 1u);
+    EXPECT_NE(app.errors[0].find("Disk full"), std::string::npos);
+    EXPECT_TRUE(app.messages.empty());
+    EXPECT_EQ(record_files(), expected);
+    EXPECT_EQ(state.ZAM.size(), expected_employees);
+    // The memo shows the lines up to the failing one, as it was echoed.
+    const std::vector<std::string>& memo = control<ui::Memo>(ctx, "Memoimport").lines();
+    EXPECT_EQ(memo.back(), c.lines[failing - 1]);
+    EXPECT_EQ(memo, memo_up_to(c.lines, failing));
+    // The bar stands after the last line handled whole.
+    EXPECT_EQ(control<ui::ProgressBar>(ctx, "ProgressBarimport").position(),
+              import::progress_position(static_cast<int32_t>(failing - 1),
+                                        static_cast<int32_t>(c.lines.size())));
 }
 
 class ImportRunOnAFullDisk : public import_testing::TabFixture, public ::testing::Test {};
@@ -514,57 +597,47 @@ TEST_F(ImportRunOnAFullDisk, LeavesWhatALineByLineWriterLeaves) {
     };
     for (const FullDisk& c : cases) {
         SCOPED_TRACE(c.what);
-        std::size_t failing = 0;
-        std::map<std::string, std::vector<uint8_t>> expected;
-        std::size_t expected_employees = 0;
-        {
-            testing_support::TempDir reference;
-            store::State reference_state;
-            if (!c.exchange) reference_state.ZAM = four_employees();
-            store::create_with<TZAM>(store::FPRACOVNICI, reference_state.ZAM);
-            store::create_with<TABSENCE>(store::FABSENCE, {});
-            store_before(c, reference_state);
-            testing_support::FileSizeLimit limit(c.limit);
-            failing = write_line_by_line(c, reference_state, c.stored_before);
-            ASSERT_GT(failing, c.stored_before) << "the limit was never reached";
-            expected = record_files();
-            expected_employees = reference_state.ZAM.size();
-        }
-        testing_support::TempDir dir;
-        store::create_with<store::TIMPORT>(store::FIMPORT, {});
-        store::create_with<TABSENCE>(store::FABSENCE, {});
-        state.ZAM = c.exchange ? std::vector<TZAM>{} : four_employees();
-        store::create_with<TZAM>(store::FPRACOVNICI, state.ZAM);
-        store_before(c, state);
-        std::string text;
-        for (const std::string& l : c.lines) text += l + "\r\n";
-        testing_support::write_text("log.dat", text);
-        import::ImportTab tab(ctx);
-        pages().choose_page(5);
-        get<ui::RadioButton>(c.exchange ? "TVQ" : "termbexor").choose();
-        app.errors.clear();
-        app.messages.clear();
-        if (c.handlers_at_line_200) app.queue_at(2, [] {});
-        if (c.others_at_line_400) app.queue_at(3, c.others_at_line_400);
-        {
-            testing_support::FileSizeLimit limit(c.limit);
-            get<ui::Edit>("editimportsoubor").set_text("log.dat");
-            get<ui::Button>("btnimportstart").set_enabled(true);
-            get<ui::Button>("btnimportstart").click();
-        }
-        ASSERT_EQ(app.errors.size(), 1u);
-        EXPECT_NE(app.errors[0].find("Disk full"), std::string::npos);
-        EXPECT_TRUE(app.messages.empty());
-        EXPECT_EQ(record_files(), expected);
-        EXPECT_EQ(state.ZAM.size(), expected_employees);
-        // The memo shows the lines up to the failing one, as it was echoed.
-        EXPECT_EQ(get<ui::Memo>("Memoimport").lines().back(), c.lines[failing - 1]);
-        EXPECT_EQ(get<ui::Memo>("Memoimport").lines(), memo_up_to(c.lines, failing));
-        // The bar stands after the last line handled whole.
-        EXPECT_EQ(get<ui::ProgressBar>("ProgressBarimport").position(),
-                  import::progress_position(static_cast<int32_t>(failing - 1),
-                                            static_cast<int32_t>(c.lines.size())));
+        expect_what_a_line_by_line_writer_leaves(c, app, ctx, [&] {
+            if (c.handlers_at_line_200) app.queue_at(2, [] {});
+            if (c.others_at_line_400) app.queue_at(3, c.others_at_line_400);
+        });
     }
+}
+
+// The window's toolkit handles a click on a control without a handler of the
+// program by itself, without the preparation the run asks for where events
+// run: here the duplicate box, which the run reads for every line.
+class ToolkitApplication : public ui::HeadlessApplication {
+  public:
+    void process_messages_if_pending(const std::function<void()>& prepare) override {
+        ++process_calls;
+        const auto event = events.find(process_calls);
+        if (event == events.end()) return;
+        prepare_handlers(prepare);
+        event->second();
+        if (const std::exception_ptr failure = end_prepare_handlers()) {
+            std::rethrow_exception(failure);
+        }
+    }
+    std::map<int, std::function<void()>> events;  // by the call they come at
+};
+
+TEST(ImportRunOnAFullDiskWithToolkitEvents, DuplicateBoxClickedWhereEventsRunActsFromTheNextLine) {
+    testing_support::TempDir dir;
+    ui::FixedClock clock({2024, 3, 5, 7, 4, 9});
+    ToolkitApplication app;
+    app.set_clock(&clock);
+    ui::Window form1{app, "Form1"}, form2{app, "Form2"};
+    forms::build_unit1(form1);
+    forms::build_unit2(form2);
+    store::State state;
+    forms::Context ctx{app, form1, form2, state};
+    FullDisk c{"", march_of_four_twice(), 3000, false, false};
+    c.window_off_from = 199;
+    ASSERT_TRUE(form1.find<ui::CheckBox>("impbezduplicit").checked());
+    expect_what_a_line_by_line_writer_leaves(c, app, ctx, [&] {
+        app.events[2] = [&] { form1.find<ui::CheckBox>("impbezduplicit").toggle(); };
+    });
 }
 
 }  // namespace
