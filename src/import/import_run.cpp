@@ -123,22 +123,29 @@ void ImportRun::cut_memo() {
 void ImportRun::handle_line(std::string_view line) {
     since_mark_.append(line);
     line_ends_.push_back(since_mark_.size());
-    do_line(line);
+    line_settings_.push_back(line_settings());
+    do_line(line, line_settings_.back());
 }
 
-void ImportRun::do_line(std::string_view line) {
+// The terminal type and the duplicate box are read anew for every line: the
+// user may change them while events run.
+ImportRun::LineSettings ImportRun::line_settings() const {
+    LineSettings s;
+    s.terminal = c_.checked_terminal(s.type);
+    s.window = c_.duplicates.checked();
+    return s;
+}
+
+void ImportRun::do_line(std::string_view line, const LineSettings& settings) {
     ++counts_.POC;
     c_.memo.append(line);
-    read_line(line);
+    read_line(line, settings);
     c_.bar.set_position(progress_position(counts_.POC, maxpoc_));
 }
 
-void ImportRun::read_line(std::string_view line) {
-    // The terminal type is read anew for every line: the user may change it
-    // while events run.
-    TerminalType type{};
-    if (c_.checked_terminal(type)) {
-        read_terminal_line(line, type);
+void ImportRun::read_line(std::string_view line, const LineSettings& settings) {
+    if (settings.terminal) {
+        read_terminal_line(line, settings);
         return;
     }
     first_ = "Import dat";
@@ -147,8 +154,8 @@ void ImportRun::read_line(std::string_view line) {
     if (reader.read_line(line)) ++counts_.CHYBA;
 }
 
-void ImportRun::read_terminal_line(std::string_view line, TerminalType type) {
-    TerminalLine t = import::read_terminal_line(line, type, ctx_.state.ZAM);
+void ImportRun::read_terminal_line(std::string_view line, const LineSettings& settings) {
+    TerminalLine t = import::read_terminal_line(line, settings.type, ctx_.state.ZAM);
     if (t.unknown) {
         ++counts_.NEZNAMYCH;
         c_.memo.append(t.memo_line);
@@ -162,7 +169,7 @@ void ImportRun::read_terminal_line(std::string_view line, TerminalType type) {
         ++counts_.CHYBA;
         return;
     }
-    if (!files_.passes.store_terminal(t.pass, t.month, t.year, c_.duplicates.checked())) {
+    if (!files_.passes.store_terminal(t.pass, t.month, t.year, settings.window)) {
         ++counts_.DUPLICIT;
         return;
     }
@@ -181,6 +188,7 @@ void ImportRun::set_mark() {
     mark_.employees = ctx_.state.ZAM.size();
     since_mark_.clear();
     line_ends_.clear();
+    line_settings_.clear();
 }
 
 void ImportRun::flush_lines(bool last) {
@@ -218,7 +226,7 @@ void ImportRun::write_lines_again(std::exception_ptr failure) {
     const std::string_view lines = since_mark_;
     for (std::size_t i = 0, from = 0; i < line_ends_.size(); from = line_ends_[i++]) {
         if (i > 0 && starts_event_interval(counts_.POC + 1)) cut_memo();
-        do_line(lines.substr(from, line_ends_[i] - from));
+        do_line(lines.substr(from, line_ends_[i] - from), line_settings_[i]);
     }
     files_.set_write_through(false);
 }

@@ -39,6 +39,16 @@ class ImportRun {
         int bar = 0;
         std::size_t employees = 0;
     };
+    // How a line was to be read when it was first read: the terminal type and
+    // the duplicate box. A line written again is read the same way, though the
+    // controls may have changed since: the toolkit changes a control before
+    // the writing done ahead of its click's handler (which may fail), and the
+    // box, which has no handler, with no writing at all.
+    struct LineSettings {
+        bool terminal = false;  // a terminal log of `type`, else an exchange file
+        TerminalType type{};
+        bool window = false;  // the duplicate test's window
+    };
 
     void begin();
     void write_terminal_type();
@@ -46,9 +56,10 @@ class ImportRun {
     void read_lines(const std::string& name);
     void at_event_point();
     void handle_line(std::string_view line);
-    void do_line(std::string_view line);
-    void read_line(std::string_view line);
-    void read_terminal_line(std::string_view line, TerminalType type);
+    LineSettings line_settings() const;
+    void do_line(std::string_view line, const LineSettings& settings);
+    void read_line(std::string_view line, const LineSettings& settings);
+    void read_terminal_line(std::string_view line, const LineSettings& settings);
     void finish();
     void cut_memo();
 
@@ -71,9 +82,11 @@ class ImportRun {
     std::string first_ = "nenalezen";
     std::string last_ = "nenalezen";
     Mark mark_;
-    // The lines since the mark, one after another, and where each ends.
+    // The lines since the mark, one after another, where each ends and how
+    // it was read.
     std::string since_mark_;
     std::vector<std::size_t> line_ends_;
+    std::vector<LineSettings> line_settings_;
 };
 
 }  // namespace import

@@ -33,10 +33,6 @@ ImportTab::ImportTab(forms::Context& ctx) : ctx_(ctx), c_(ctx.form1) {
     c_.start.on_click = [this] { btnimportstartClick(); };
     for (ui::RadioButton* b : c_.terminals) b->on_change = [this] { termarvinChange(); };
     c_.tvq.on_change = [this] { termarvinChange(); };
-    // A run reads the box for every line. With a handler of its own, a click
-    // while the run lets events through is handled as a program's handler is:
-    // the lines before it are written first, and only the lines after it see it.
-    c_.duplicates.on_change = [] {};
 }
 
 void ImportTab::TabSheet6Show() {

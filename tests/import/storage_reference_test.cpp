@@ -640,4 +640,35 @@ TEST(ImportRunOnAFullDiskWithToolkitEvents, DuplicateBoxClickedWhereEventsRunAct
     });
 }
 
+// The toolkit changes a box or a radio button before the handler of the
+// click runs, so when the writing prepared for that handler fails, the lines
+// written again must still be read with the settings they were first read with.
+TEST(ImportRunOnAFullDiskWithToolkitEvents, LinesWrittenAgainKeepTheSettingsTheyWereReadWith) {
+    struct Case {
+        const char* what;
+        std::function<void(ui::Window&)> click;
+    };
+    const std::vector<Case> cases = {
+        {"the duplicate box",
+         [](ui::Window& f) { f.find<ui::CheckBox>("impbezduplicit").toggle(); }},
+        {"another terminal", [](ui::Window& f) { f.find<ui::RadioButton>("termjarnu").choose(); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        testing_support::TempDir dir;
+        ui::FixedClock clock({2024, 3, 5, 7, 4, 9});
+        ToolkitApplication app;
+        app.set_clock(&clock);
+        ui::Window form1{app, "Form1"}, form2{app, "Form2"};
+        forms::build_unit1(form1);
+        forms::build_unit2(form2);
+        store::State state;
+        forms::Context ctx{app, form1, form2, state};
+        // The pass file is full before line 200, where the click comes.
+        const FullDisk c{"", march_of_four_twice(), 1000, false, false};
+        expect_what_a_line_by_line_writer_leaves(c, app, ctx,
+                                                 [&] { app.events[2] = [&] { k.click(form1); }; });
+    }
+}
+
 }  // namespace
