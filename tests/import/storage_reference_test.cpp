@@ -604,9 +604,9 @@ TEST_F(ImportRunOnAFullDisk, LeavesWhatALineByLineWriterLeaves) {
     }
 }
 
-// The window's toolkit handles a click on a control without a handler of the
-// program by itself, without the preparation the run asks for where events
-// run: here the duplicate box, which the run reads for every line.
+// The window's toolkit handles a click itself and changes its control before
+// the handler of the program runs (the duplicate box has none), and only a
+// handler runs the preparation the run asks for where events run.
 class ToolkitApplication : public ui::HeadlessApplication {
   public:
     void process_messages_if_pending(const std::function<void()>& prepare) override {
@@ -622,52 +622,45 @@ class ToolkitApplication : public ui::HeadlessApplication {
     std::map<int, std::function<void()>> events;  // by the call they come at
 };
 
-TEST(ImportRunOnAFullDiskWithToolkitEvents, DuplicateBoxClickedWhereEventsRunActsFromTheNextLine) {
+// Both windows on that toolkit, in a fresh working directory.
+struct ToolkitForms {
+    ToolkitForms() {
+        app.set_clock(&clock);
+        forms::build_unit1(form1);
+        forms::build_unit2(form2);
+    }
     testing_support::TempDir dir;
-    ui::FixedClock clock({2024, 3, 5, 7, 4, 9});
+    ui::FixedClock clock{{2024, 3, 5, 7, 4, 9}};
     ToolkitApplication app;
-    app.set_clock(&clock);
     ui::Window form1{app, "Form1"}, form2{app, "Form2"};
-    forms::build_unit1(form1);
-    forms::build_unit2(form2);
     store::State state;
     forms::Context ctx{app, form1, form2, state};
-    FullDisk c{"", march_of_four_twice(), 3000, false, false};
-    c.window_off_from = 199;
-    ASSERT_TRUE(form1.find<ui::CheckBox>("impbezduplicit").checked());
-    expect_what_a_line_by_line_writer_leaves(c, app, ctx, [&] {
-        app.events[2] = [&] { form1.find<ui::CheckBox>("impbezduplicit").toggle(); };
-    });
-}
+};
 
-// The toolkit changes a box or a radio button before the handler of the
-// click runs, so when the writing prepared for that handler fails, the lines
-// written again must still be read with the settings they were first read with.
+// A click where events run before line 200 acts from that line on, also on the
+// lines written again when a later write fails, or when the writing done for
+// the click's handler fails.
 TEST(ImportRunOnAFullDiskWithToolkitEvents, LinesWrittenAgainKeepTheSettingsTheyWereReadWith) {
+    const auto box = [](ui::Window& f) { f.find<ui::CheckBox>("impbezduplicit").toggle(); };
+    const auto terminal = [](ui::Window& f) { f.find<ui::RadioButton>("termjarnu").choose(); };
     struct Case {
         const char* what;
         std::function<void(ui::Window&)> click;
+        rlim_t limit;
     };
     const std::vector<Case> cases = {
-        {"the duplicate box",
-         [](ui::Window& f) { f.find<ui::CheckBox>("impbezduplicit").toggle(); }},
-        {"another terminal", [](ui::Window& f) { f.find<ui::RadioButton>("termjarnu").choose(); }},
+        {"the duplicate box, full later", box, 3000},
+        {"the duplicate box, full where it is clicked", box, 1000},
+        {"another terminal, full where it is clicked", terminal, 1000},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        testing_support::TempDir dir;
-        ui::FixedClock clock({2024, 3, 5, 7, 4, 9});
-        ToolkitApplication app;
-        app.set_clock(&clock);
-        ui::Window form1{app, "Form1"}, form2{app, "Form2"};
-        forms::build_unit1(form1);
-        forms::build_unit2(form2);
-        store::State state;
-        forms::Context ctx{app, form1, form2, state};
-        // The pass file is full before line 200, where the click comes.
-        const FullDisk c{"", march_of_four_twice(), 1000, false, false};
-        expect_what_a_line_by_line_writer_leaves(c, app, ctx,
-                                                 [&] { app.events[2] = [&] { k.click(form1); }; });
+        ToolkitForms f;
+        ASSERT_TRUE(f.form1.find<ui::CheckBox>("impbezduplicit").checked());
+        FullDisk c{"", march_of_four_twice(), k.limit, false, false};
+        c.window_off_from = 199;
+        expect_what_a_line_by_line_writer_leaves(
+            c, f.app, f.ctx, [&] { f.app.events[2] = [&] { k.click(f.form1); }; });
     }
 }
 
