@@ -208,12 +208,15 @@ void BM_ReimportAllDuplicates(benchmark::State& st) {
         bench_gen::write_terminal_log(LOG_NAME, lines);
         p.start_import(LOG_NAME);
         const double parse_s = p.parse_only(LOG_NAME);
+        reset_peak_memory();
         const auto start = std::chrono::steady_clock::now();
         p.start_import(LOG_NAME);
         const double run_s = seconds_since(start);
         st.SetIterationTime(run_s);
         if (!check_summary(st, app, all_duplicates(lines))) return;
         report(st, lines, run_s, parse_s, 1.5);
+        // Counted from what the first import left resident.
+        st.counters["peak_MB"] = peak_memory_mb();
     }
 }
 
@@ -263,6 +266,12 @@ BENCHMARK(BM_ReimportAllDuplicates)
     ->Iterations(1)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true)
+    ->UseManualTime();
+// A long log read in again changes nothing, yet the files' images stay in budget.
+BENCHMARK(BM_ReimportAllDuplicates)
+    ->Arg(3'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
     ->UseManualTime();
 BENCHMARK(BM_ExchangeImport)
     ->Arg(200)

@@ -20,7 +20,9 @@ constexpr int32_t COUNTING_BAR_LIMIT = 90;
 // Events run, and the memo is cut back, every this many lines.
 constexpr int32_t EVENT_INTERVAL = 200;
 constexpr int COUNTED_PAUSE_MS = 200;
-// Changes of at most this many lines wait in memory for a handler to run.
+// Changes of at most this many lines wait in memory for a handler to run;
+// the files' images are trimmed to their budgets at least this often, also
+// where the lines changed nothing (a log read in again).
 constexpr std::size_t MAX_LINES_GATHERED = 50'000;
 
 bool starts_event_interval(int32_t poc) {
@@ -105,8 +107,9 @@ void ImportRun::at_event_point() {
         flush_lines(false);
         files_.before_events();
         written = true;
+        lines_since_write_ = 0;
     };
-    if (line_ends_.size() >= MAX_LINES_GATHERED) write();
+    if (lines_since_write_ >= MAX_LINES_GATHERED) write();
     ctx_.app.process_messages_if_pending(write);
     if (written) files_.after_events();
     cut_memo();
@@ -121,6 +124,7 @@ void ImportRun::cut_memo() {
 }
 
 void ImportRun::handle_line(std::string_view line) {
+    ++lines_since_write_;
     since_mark_.append(line);
     line_ends_.push_back(since_mark_.size());
     line_settings_.push_back(line_settings());

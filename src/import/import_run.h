@@ -10,6 +10,7 @@
 // last such point and the lines since are handled again, each change written
 // at once: what is left on disk, and shown, is what a run writing every
 // change at once would have left.
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -87,6 +88,8 @@ class ImportRun {
     std::string since_mark_;
     std::vector<std::size_t> line_ends_;
     std::vector<LineSettings> line_settings_;
+    // Lines handled since the files were last written and trimmed.
+    std::size_t lines_since_write_ = 0;
 };
 
 }  // namespace import
