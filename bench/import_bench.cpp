@@ -171,6 +171,17 @@ double peak_memory_mb() {
     return 0;
 }
 
+// One import of the log, its time set as the iteration's, with the peak
+// memory counted from its start.
+double timed_import(benchmark::State& st, Program& p) {
+    reset_peak_memory();
+    const auto start = std::chrono::steady_clock::now();
+    p.start_import(LOG_NAME);
+    const double run_s = seconds_since(start);
+    st.SetIterationTime(run_s);
+    return run_s;
+}
+
 std::size_t files_in(const char* folder) {
     std::size_t n = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++n;
@@ -187,11 +198,7 @@ void BM_ImportIntoEmptyStore(benchmark::State& st) {
         bench_gen::write_terminal_log(LOG_NAME, lines);
         const double parse_s = p.parse_only(LOG_NAME);
         const std::size_t files_before = files_in(".");
-        reset_peak_memory();
-        const auto start = std::chrono::steady_clock::now();
-        p.start_import(LOG_NAME);
-        const double run_s = seconds_since(start);
-        st.SetIterationTime(run_s);
+        const double run_s = timed_import(st, p);
         if (!check_summary(st, app, all_new(lines))) return;
         report(st, lines, run_s, parse_s, 4.0);
         st.counters["peak_MB"] = peak_memory_mb();
@@ -208,11 +215,7 @@ void BM_ReimportAllDuplicates(benchmark::State& st) {
         bench_gen::write_terminal_log(LOG_NAME, lines);
         p.start_import(LOG_NAME);
         const double parse_s = p.parse_only(LOG_NAME);
-        reset_peak_memory();
-        const auto start = std::chrono::steady_clock::now();
-        p.start_import(LOG_NAME);
-        const double run_s = seconds_since(start);
-        st.SetIterationTime(run_s);
+        const double run_s = timed_import(st, p);
         if (!check_summary(st, app, all_duplicates(lines))) return;
         report(st, lines, run_s, parse_s, 1.5);
         // Counted from what the first import left resident.
