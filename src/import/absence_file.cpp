@@ -33,9 +33,7 @@ class AbsenceFile::Index : public store::ImageIndex {
 };
 
 AbsenceFile::Index& AbsenceFile::file() {
-    store::RecordImage& f = images_.get(store::FABSENCE, store::TABSENCE::size, false);
-    if (!f.index()) f.set_index(std::make_unique<Index>(f));
-    return static_cast<Index&>(*f.index());
+    return images_.get(store::FABSENCE, store::TABSENCE::size, false).index<Index>();
 }
 
 bool AbsenceFile::store_exchange(const store::TABSENCE& a) {

@@ -71,8 +71,7 @@ PassFiles::Index& PassFiles::month(int month, int year) {
     // The first pass of a month creates its file.
     store::RecordImage& file =
         images_.get(store::pass_file_name(month, year), store::TPRUCHODY::size, true);
-    if (!file.index()) file.set_index(std::make_unique<Index>(file));
-    last_ = {key, images_.generation(), &file, static_cast<Index*>(file.index())};
+    last_ = {key, images_.generation(), &file, &file.index<Index>()};
     return *last_.index;
 }
 

@@ -76,11 +76,14 @@ bool previous_day(int day, int month, int year, int& prev_day, int& prev_month) 
     return false;
 }
 
+void SessionFiles::forget_known_if_stale() {
+    if (known_generation_ == images_.generation()) return;
+    known_.clear();
+    known_generation_ = images_.generation();
+}
+
 SessionFiles::Index& SessionFiles::file(int64_t oscis, int year) {
-    if (known_generation_ != images_.generation()) {
-        known_.clear();
-        known_generation_ = images_.generation();
-    }
+    forget_known_if_stale();
     const uint64_t key =
         (static_cast<uint64_t>(static_cast<uint32_t>(oscis)) << 16) | static_cast<uint16_t>(year);
     Known& k = known_[key];
@@ -90,14 +93,11 @@ SessionFiles::Index& SessionFiles::file(int64_t oscis, int year) {
     }
     store::RecordImage& f = images_.get(store::session_file_name(static_cast<int>(oscis), year),
                                         store::TSEANCE::size, true);
-    if (!f.index()) f.set_index(std::make_unique<Index>(f));
+    Index& index = f.index<Index>();
     // A new file may have made room by forgetting others.
-    if (known_generation_ != images_.generation()) {
-        known_.clear();
-        known_generation_ = images_.generation();
-    }
-    known_[key] = {&f, static_cast<Index*>(f.index())};
-    return static_cast<Index&>(*f.index());
+    forget_known_if_stale();
+    known_[key] = {&f, &index};
+    return index;
 }
 
 void SessionFiles::pair(int oscis, int day, int month, int year, int32_t t, uint16_t code,

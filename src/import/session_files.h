@@ -31,6 +31,8 @@ class SessionFiles {
     class Index;
     // The employee's file of the year (created empty when missing) and its index.
     Index& file(int64_t oscis, int year);
+    // Forgets the files found so far once the images forgot any file.
+    void forget_known_if_stale();
 
     store::RecordImages& images_;
     // The files found so far, while the images keep them.

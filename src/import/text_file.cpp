@@ -12,20 +12,12 @@ namespace import {
 
 namespace {
 
-// Where the first LF or CR in [from, to) lies, or `to`: eight bytes at a time
-// while none of them is one.
-std::size_t find_line_end(const char* data, std::size_t from, std::size_t to) {
-    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
-    constexpr uint64_t lf = ones * '\n', cr = ones * '\r';
-    std::size_t i = from;
-    for (; i + 8 <= to; i += 8) {
-        uint64_t word = 0;
-        std::memcpy(&word, data + i, sizeof word);
-        const uint64_t a = word ^ lf, b = word ^ cr;
-        if ((((a - ones) & ~a) | ((b - ones) & ~b)) & highs) break;  // a zero byte in a or b
-    }
-    while (i < to && data[i] != '\n' && data[i] != '\r') ++i;
-    return i;
+constexpr uint64_t ONES = 0x0101010101010101ull;
+
+uint64_t load_word(const char* at) {
+    uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    return word;
 }
 
 // The high bit of every byte of x that is zero, and no other bit.
@@ -34,9 +26,26 @@ uint64_t zero_bytes(uint64_t x) {
     return ~(((x & low7) + low7) | x | low7);
 }
 
+// The high bit of every byte of word that is c.
+uint64_t bytes_of(uint64_t word, char c) {
+    return zero_bytes(word ^ (ONES * static_cast<uint8_t>(c)));
+}
+
 // How many bytes zero_bytes() marked.
 int marked(uint64_t high_bits) {
-    return static_cast<int>(((high_bits >> 7) * 0x0101010101010101ull) >> 56);
+    return static_cast<int>(((high_bits >> 7) * ONES) >> 56);
+}
+
+// Where the first LF or CR in [from, to) lies, or `to`: eight bytes at a time
+// while none of them is one.
+std::size_t find_line_end(const char* data, std::size_t from, std::size_t to) {
+    std::size_t i = from;
+    for (; i + 8 <= to; i += 8) {
+        const uint64_t word = load_word(data + i);
+        if (bytes_of(word, '\n') | bytes_of(word, '\r')) break;
+    }
+    while (i < to && data[i] != '\n' && data[i] != '\r') ++i;
+    return i;
 }
 
 // Line ends in a run of bytes read piece by piece: every CR, and every LF that
@@ -47,12 +56,10 @@ class LineEndCounter {
         if (n == 0) return;
         std::size_t i = 0;
         if constexpr (std::endian::native == std::endian::little) {
-            constexpr uint64_t ones = 0x0101010101010101ull;
             for (; i + 8 <= n; i += 8) {
-                uint64_t word = 0;
-                std::memcpy(&word, data + i, sizeof word);
-                const uint64_t lf = zero_bytes(word ^ (ones * '\n'));
-                const uint64_t cr = zero_bytes(word ^ (ones * '\r'));
+                const uint64_t word = load_word(data + i);
+                const uint64_t lf = bytes_of(word, '\n');
+                const uint64_t cr = bytes_of(word, '\r');
                 // An LF right after a CR, in this word or at the end of the last one.
                 const uint64_t crlf = lf & ((cr << 8) | (after_cr_ ? 0x80u : 0u));
                 ends_ += marked(cr) + marked(lf) - marked(crlf);

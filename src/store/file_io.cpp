@@ -50,6 +50,22 @@ int open_checked(const std::string& name, int flags) {
     return fd;
 }
 
+// Calls write(bytes, n, done) until all n bytes are written; a write that
+// makes no progress is a full disk.
+template <typename Write>
+void write_whole(const std::string& name, const void* data, std::size_t n, Write write) {
+    note_change(name);
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    std::size_t done = 0;
+    while (done < n) {
+        const ssize_t w = write(bytes + done, n - done, done);
+        if (w < 0 && errno == EINTR) continue;
+        if (w < 0) fail(errno, name);
+        if (w == 0) fail(ENOSPC, name);
+        done += static_cast<std::size_t>(w);
+    }
+}
+
 bool is_directory(int fd) {
     struct stat st {};
     return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
@@ -119,34 +135,24 @@ std::size_t read_some(int fd, const std::string& name, char* out, std::size_t n)
 
 void write_at(int fd, const std::string& name, std::size_t offset, const void* data,
               std::size_t n) {
-    note_change(name);
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    std::size_t done = 0;
-    while (done < n) {
-        const ssize_t w = ::pwrite(fd, bytes + done, n - done, static_cast<off_t>(offset + done));
-        if (w < 0 && errno == EINTR) continue;
-        if (w < 0) fail(errno, name);
-        if (w == 0) fail(ENOSPC, name);
-        done += static_cast<std::size_t>(w);
-    }
+    write_whole(name, data, n, [&](const uint8_t* from, std::size_t left, std::size_t done) {
+        return ::pwrite(fd, from, left, static_cast<off_t>(offset + done));
+    });
 }
 
 void write_all(int fd, const std::string& name, const void* data, std::size_t n) {
-    note_change(name);
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    std::size_t done = 0;
-    while (done < n) {
-        const ssize_t w = ::write(fd, bytes + done, n - done);
-        if (w < 0 && errno == EINTR) continue;
-        if (w < 0) fail(errno, name);
-        if (w == 0) fail(ENOSPC, name);
-        done += static_cast<std::size_t>(w);
-    }
+    write_whole(name, data, n, [&](const uint8_t* from, std::size_t left, std::size_t) {
+        return ::write(fd, from, left);
+    });
 }
 
 void truncate(int fd, const std::string& name, std::size_t size) {
     note_change(name);
     if (::ftruncate(fd, static_cast<off_t>(size)) != 0) fail(errno, name);
+}
+
+void sync(int fd, const std::string& name) {
+    if (::fsync(fd) != 0) fail(errno, name);
 }
 
 void close(int fd, const std::string& name) {

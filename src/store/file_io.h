@@ -35,6 +35,8 @@ void write_at(int fd, const std::string& name, std::size_t offset, const void* d
 void write_all(int fd, const std::string& name, const void* data, std::size_t n);
 // Cuts or extends the file to size bytes.
 void truncate(int fd, const std::string& name, std::size_t size);
+// Puts what the file holds on the device.
+void sync(int fd, const std::string& name);
 void close(int fd, const std::string& name);
 
 }  // namespace store::file_io

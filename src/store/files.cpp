@@ -3,7 +3,6 @@
 #include <fnmatch.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 
 #include "store/changes.h"
@@ -124,10 +123,11 @@ void delete_file(const std::string& name) {
 
 void sync_file(const std::string& name) {
     const int fd = file_io::open_for_reading(name);
-    if (::fsync(fd) != 0) {
-        const int err = errno;
+    try {
+        file_io::sync(fd, name);
+    } catch (...) {
         ::close(fd);
-        file_io::fail(err, name);
+        throw;
     }
     file_io::close(fd, name);
 }

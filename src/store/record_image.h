@@ -55,8 +55,13 @@ class RecordImage {
         return k;
     }
 
-    ImageIndex* index() const { return index_.get(); }
-    void set_index(std::unique_ptr<ImageIndex> index) { index_ = std::move(index); }
+    // The index its user keeps beside the image, built over the records on
+    // first use (I is constructed from the image); always of the same type.
+    template <typename I>
+    I& index() {
+        if (!index_) index_ = std::make_unique<I>(*this);
+        return static_cast<I&>(*index_);
+    }
 
   private:
     friend class RecordImages;
