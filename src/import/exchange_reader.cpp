@@ -131,8 +131,8 @@ bool ExchangeReader::read_employee(const Texts& f) {
 
     store::TZAM z;
     z.OSCIS = static_cast<uint16_t>(oscis);
-    z.JMENO = store::cut_bytes(without_parentheses(name), 30);
-    z.ODD = store::cut_bytes(std::string(note), 30);
+    z.JMENO = store::utf8_cut(without_parentheses(name), 30);
+    z.ODD = store::utf8_cut(note, 30);
     state_.ZAM.push_back(std::move(z));
     files_.rewrite_employees(state_);
     return false;

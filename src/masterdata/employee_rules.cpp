@@ -52,9 +52,9 @@ SaveCheck check_save(const std::vector<store::TZAM>& zam, const EmployeeInput& i
         out.refusal = MSG_NAME_EMPTY;
         return out;
     }
-    out.record.JMENO = store::cut_bytes(without_brackets(name), 30);
+    out.record.JMENO = store::utf8_cut(without_brackets(name), 30);
     out.record.OSCIS = static_cast<uint16_t>(number);
-    out.record.ODD = store::cut_bytes(in.note, 30);
+    out.record.ODD = store::utf8_cut(in.note, 30);
     return out;
 }
 

@@ -30,7 +30,7 @@ HolidayCheck check_holiday(const HolidayInput& in) {
         out.refusal = MSG_HOLIDAY_YEAR;
     }
     if (!out.refusal.empty()) return {out.refusal, {}};
-    r.NAZEV = store::cut_bytes(in.name, 30);
+    r.NAZEV = store::utf8_cut(in.name, 30);
     return out;
 }
 

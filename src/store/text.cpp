@@ -216,4 +216,8 @@ std::size_t utf8_fit(std::string_view s, std::size_t max_bytes) {
     return i;
 }
 
+std::string utf8_cut(std::string_view s, std::size_t max_bytes) {
+    return std::string(s.substr(0, utf8_fit(s, max_bytes)));
+}
+
 }  // namespace store

@@ -56,5 +56,8 @@ std::string utf8_copy(std::string_view s, std::size_t start, std::size_t count);
 // The bytes of the longest start of `s`, at most `max_bytes` long, that ends
 // after a whole character (a malformed byte counts as one).
 std::size_t utf8_fit(std::string_view s, std::size_t max_bytes);
+// That start itself: how a text is cut to a short string field, so that no
+// letter is stored split in half.
+std::string utf8_cut(std::string_view s, std::size_t max_bytes);
 
 }  // namespace store

@@ -51,6 +51,8 @@ TEST_F(ExchangeReader, LinesAndOutcomes) {
         {"zam;9;Bez poznámky", false},  // no third ";": the name becomes the note
         {"zam;10;se;1;2;3;2015;480;0;960;0", false},
         {"zam;11;Dlouhá;" + std::string(40, 'p'), false},
+        // Both texts are cut to 30 bytes after a whole letter.
+        {"zam;13;Dvořáčková-Šťastná Růžena;Účtárna a mzdové oddělení Žďár", false},
         {"se;12;2;3;2015;480;1;0;0", false},  // nobody has 12: stored all the same
         {"se;12;2;3;2015;480;1;0;0", true},
         {"se;12;2;3;2015;480;1;0;2", false},
@@ -79,8 +81,9 @@ TEST_F(ExchangeReader, LinesAndOutcomes) {
                                  {"Svoboda IJanI", 8, "Sklad; hala 2"},
                                  {"", 9, "Bez poznámky"},
                                  {"se", 10, "1;2;3;2015;480;0;960;0"},
-                                 {"Dlouhá", 11, std::string(30, 'p')}}));
-    EXPECT_EQ(state.ZAM.size(), 5u);
+                                 {"Dlouhá", 11, std::string(30, 'p')},
+                                 {"Dvořáčková-Šťastná Rů", 13, "Účtárna a mzdové oddělen"}}));
+    EXPECT_EQ(state.ZAM.size(), 6u);
     EXPECT_EQ(testing_support::read_bytes("se12r2015"),
               bytes_of<TSEANCE>({{2, 3, 480, 1, 0, 0}, {2, 3, 480, 1, 0, 2}}));
     EXPECT_EQ(testing_support::read_bytes("se12r2001"), bytes_of<TSEANCE>({{2, 3, 480, 1, 0, 0}}));

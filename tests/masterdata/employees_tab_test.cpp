@@ -239,13 +239,14 @@ std::vector<uint8_t> record_bytes(const std::string& name, uint16_t oscis,
     return r;
 }
 
-TEST(EmployeesTab, SaveWritesTheTableOrderWithBracketsReplacedAndTextsCutAt30Bytes) {
+TEST(EmployeesTab, SaveWritesTheTableOrderWithBracketsReplacedAndTextsCutAfterAWholeLetter) {
     EmployeesFixture f;
     f.open({employee("Zeman", 300, "Sklad"), employee("Čermák", 2), employee("Adam", 1)});
     f.new_button().click();
-    // 28 letters but 39 bytes; byte 30 is the first half of "š".
+    // 28 letters but 39 bytes; byte 30 is the first half of "š", which is left out.
     f.name_edit().type(" Žluťoučký kůň Čeněk Kšťastný ");
-    f.note_edit().type(" Oddělení údržby, úsek Žďár ");  // kept untrimmed
+    // Kept untrimmed; byte 30 is the first half of "Ž".
+    f.note_edit().type("  Oddělení údržby, úsek Žďár ");
     f.save_button().click();
     f.new_button().click();
     f.name_edit().type("\tNovák (mladší) ");
@@ -261,8 +262,7 @@ TEST(EmployeesTab, SaveWritesTheTableOrderWithBracketsReplacedAndTextsCutAt30Byt
     add(record_bytes("Adam", 1, ""));
     add(record_bytes("Zeman", 300, "Sklad"));
     add(record_bytes("Čermák", 2, ""));
-    add(record_bytes(std::string("Žluťoučký kůň Čeněk K") + '\xC5', 301,
-                     " Oddělení údržby, úsek Ž"));
+    add(record_bytes("Žluťoučký kůň Čeněk K", 301, "  Oddělení údržby, úsek "));
     add(record_bytes("Novák ImladšíI", 258, ""));
     EXPECT_EQ(testing_support::read_bytes(store::FPRACOVNICI), expected);
 }

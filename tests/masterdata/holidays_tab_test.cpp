@@ -155,21 +155,21 @@ TEST(HolidaysTab, ChangedHolidayKeepsItsSlotAndItsBlanks) {
     EXPECT_EQ(f.editor(), IDLE);
 }
 
-TEST(HolidaysTab, NameIsCutAtThirtyBytesEvenInsideALetter) {
+TEST(HolidaysTab, NameIsCutToThirtyBytesAfterAWholeLetter) {
     HolidaysFixture f;
     f.open_holidays(THREE);
     f.add().click();
-    // 29 bytes, then "č" (two bytes): the cut keeps its first byte.
+    // 29 bytes, then "č" (two bytes): the cut leaves the letter out.
     f.enter("6", "7", "0", std::string(29, 'a') + "čb");
     f.save().click();
 
     const std::vector<uint8_t> bytes = read_bytes(store::FSVATKY);
     ASSERT_EQ(bytes.size(), 4 * TSVATEK::size);
     const uint8_t* rec = bytes.data() + 3 * TSVATEK::size;
-    EXPECT_EQ(rec[12], 30);  // the length byte
+    EXPECT_EQ(rec[12], 29);  // the length byte
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(rec + 13), 30),
-              std::string(29, 'a') + "\xC4");
-    EXPECT_EQ(f.state.SVATEK[3].NAZEV, std::string(29, 'a') + "\xC4");
+              std::string(29, 'a') + '\0');
+    EXPECT_EQ(f.state.SVATEK[3].NAZEV, std::string(29, 'a'));
 }
 
 TEST(HolidaysTab, DeleteAsksNothingAndMovesLaterHolidaysUp) {

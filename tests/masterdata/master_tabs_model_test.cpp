@@ -5,6 +5,7 @@
 // statistics.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -54,6 +55,14 @@ std::string first_chars(const std::string& t, std::size_t count) {
         if (chars++ == count) break;
     }
     return t.substr(0, i);
+}
+
+// The longest start of at most 30 bytes that does not split a letter (the
+// names here are well-formed).
+std::string whole_letters_in_30(const std::string& t) {
+    std::size_t n = std::min<std::size_t>(t.size(), 30);
+    while (n > 0 && n < t.size() && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
+    return t.substr(0, n);
 }
 
 // ---- Holidays ------------------------------------------------------------
@@ -147,7 +156,7 @@ TEST(HolidayModel, ChecksAndStoredRecordOverRandomEntries) {
         if (!refusal.empty()) continue;
         const ModelHoliday expected{static_cast<int32_t>(*model_number(d)),
                                     static_cast<int32_t>(*model_number(m)),
-                                    static_cast<int32_t>(*model_number(y)), n.substr(0, 30)};
+                                    static_cast<int32_t>(*model_number(y)), whole_letters_in_30(n)};
         ASSERT_EQ(testing_support::bytes_of(std::vector<store::TSVATEK>{check.record}),
                   holiday_bytes({expected}));
     }
@@ -233,7 +242,7 @@ struct HolidaysWalk : testing_support::MasterTabsFixture {
         const ModelHoliday h{static_cast<int32_t>(*model_number(ed.texts[0])),
                              static_cast<int32_t>(*model_number(ed.texts[1])),
                              static_cast<int32_t>(*model_number(ed.texts[2])),
-                             ed.texts[3].substr(0, 30)};
+                             whole_letters_in_30(ed.texts[3])};
         const int slot = std::stoi(ed.slot);
         if (slot > count()) {
             table.push_back(h);

@@ -190,4 +190,24 @@ TEST(Utf8, CountsAndCopiesByCharacters) {
     EXPECT_EQ(store::utf8_copy("ab\xC4", 1, 5), "b\xC4");
 }
 
+TEST(Utf8, CutToAFieldEndsAfterAWholeLetter) {
+    struct Case {
+        std::string text, cut;
+    };
+    const std::vector<Case> cases = {
+        {"Dvořáčková-Šťastná Růžena", "Dvořáčková-Šťastná Rů"},
+        {"Účtárna a mzdové oddělení Žďár", "Účtárna a mzdové oddělen"},
+        {"Státní svátek – Den vítězství", "Státní svátek – Den vít"},
+        {"ŽžŠšČčŘřĎďŤťŇňÉ", "ŽžŠšČčŘřĎďŤťŇňÉ"},  // exactly 30 bytes: whole
+        {std::string(31, 'a'), std::string(30, 'a')},
+        {"", ""},
+        // A malformed byte counts as one character and is kept as it is.
+        {std::string(28, 'a') + "\xC5\xC5x", std::string(28, 'a') + "\xC5\xC5"},
+        {std::string(29, 'a') + "\xE2\x82", std::string(29, 'a') + "\xE2"},
+        {std::string(27, 'a') + "€b", std::string(27, 'a') + "€"},
+        {std::string(28, 'a') + "€", std::string(28, 'a')},
+    };
+    for (const Case& c : cases) EXPECT_EQ(store::utf8_cut(c.text, 30), c.cut) << c.text;
+}
+
 }  // namespace
