@@ -87,11 +87,7 @@ class PrintEndToEnd : public ::testing::Test {
             if (in_ci()) FAIL() << "private CUPS scheduler: " << why_;
             GTEST_SKIP() << "private CUPS scheduler: " << why_;
         }
-        std::vector<store::TZAM> employees;
-        for (int i = 1; i <= 27; ++i) {
-            employees.push_back({"Zaměstnanec " + std::to_string(i), static_cast<uint16_t>(i), ""});
-        }
-        store::create_with(store::FPRACOVNICI, employees);
+        store::create_with(store::FPRACOVNICI, employees());
         app.set_clock(&clock);
         main = std::make_unique<app::MainWindow>(app);  // prints through CUPS
         print = main->tabs().print.get();
@@ -99,6 +95,14 @@ class PrintEndToEnd : public ::testing::Test {
         before_ = cups_->submitted_documents().size();
     }
     void TearDown() override { testing_support::expect_no_discards(app); }
+
+    virtual std::vector<store::TZAM> employees() const {
+        std::vector<store::TZAM> out;
+        for (int i = 1; i <= 27; ++i) {
+            out.push_back({"Zaměstnanec " + std::to_string(i), static_cast<uint16_t>(i), ""});
+        }
+        return out;
+    }
 
     ui::Window& form1() { return main->form1(); }
     ui::Window& form2() { return main->form2(); }
@@ -116,6 +120,13 @@ class PrintEndToEnd : public ::testing::Test {
     void show_statement() {
         pages().choose_page(1);
         form1().find<ui::ComboBox>("prohlboxmes").choose(2);
+    }
+
+    // The report of 03 / 2015, on its tab.
+    void show_report() {
+        pages().choose_page(7);
+        form1().find<ui::ComboBox>("sestboxrok").select(1);
+        form1().find<ui::ComboBox>("sestboxmes").choose(2);
     }
 
     // The documents the scheduler received since the test began.
@@ -146,9 +157,7 @@ std::string PrintEndToEnd::why_;
 // closing lines; each page is a job of its own, landscape, on the default
 // printer (nothing chosen), in the queue's default media.
 TEST_F(PrintEndToEnd, ReportOf27RowsGoesOutAsTwoLandscapeJobs) {
-    pages().choose_page(7);
-    form1().find<ui::ComboBox>("sestboxrok").select(1);
-    form1().find<ui::ComboBox>("sestboxmes").choose(2);
+    show_report();
     ASSERT_EQ(form1().find<ui::StringGrid>("sestGrid").row_count(), 28);
 
     form1().find<ui::Button>("PrintBtn").click();
@@ -245,6 +254,60 @@ TEST_F(PrintEndToEnd, AFailingPrinterReachesTheErrorDialog) {
     EXPECT_TRUE(app.messages.empty());
     EXPECT_TRUE(form2().shown());
     EXPECT_EQ(form2().find<ui::Button>("TiskButton1").caption(), "Tisknu...");
+}
+
+// Names whose bytes are not all UTF-8: one cut inside "ž" by the record's 30
+// bytes, one written in Latin-1 by another program. Pango refused them, and
+// cairo then drew nothing more, yet the job went out as sent.
+class PrintEndToEndMalformedNames : public PrintEndToEnd {
+  protected:
+    std::vector<store::TZAM> employees() const override {
+        return {{"Dvořáčková-Šťastná Růžena", 1, ""}, {"Nov\xE1k Petr", 2, ""}};
+    }
+
+    // The one document printed on the file queue, as text.
+    std::string printed_text() {
+        EXPECT_EQ(app.errors, std::vector<std::string>{});
+        EXPECT_EQ(app.messages, std::vector<std::string>{SENT});
+        const auto docs = new_documents();
+        if (docs.size() != 1u) {
+            ADD_FAILURE() << docs.size() << " documents";
+            return {};
+        }
+        return read_pdf(docs[0]).text;
+    }
+};
+
+TEST_F(PrintEndToEndMalformedNames, StatementPrintsEveryLineWithReplacementCharacters) {
+    show_statement();
+    form1().find<ui::Image>("vypistisk").click();
+    form2().find<ui::Button>("TiskButton1").click();
+    const std::string text = printed_text();
+    for (const char* line :
+         {"Docházka pro Dvořáčková-Šťastná Rů\uFFFD (1) v období: 03 / 2015",
+          "| Den           | Příchod | Odchod  | Uznáno | Balanc | Přestávky |",
+          "| Po 02.03.2015 |         |         | 00:00  | -08:00 |           |",
+          "| Út 31.03.2015 |         |         | 00:00  | -08:00 |           |",
+          "Sumář měsíce 03 / 2015 :", "Odpracoval: 00:00, Fond: 176:00, Balanc: -176:00,",
+          "Datum a čas tisku: 10-4-15 09:30:15"}) {
+        EXPECT_TRUE(has_line(text, line)) << line << "\n" << text;
+    }
+}
+
+TEST_F(PrintEndToEndMalformedNames, ReportPrintsEveryLineWithReplacementCharacters) {
+    show_report();
+    form1().find<ui::Button>("PrintBtn").click();
+    form2().find<ui::Button>("TiskButton1").click();
+    const std::string text = printed_text();
+    for (const char* line :
+         {"Sestava docházky za období: 03 / 2015",
+          "|Pracovník           |Uznáno     |Balanc     |Fond       |",
+          "|Dvořáčková-Šťastná R|00:00      |-176:00    |176:00     |",
+          "|Nov\uFFFDk Petr (2)      |00:00      |-176:00    |176:00     |",
+          "Sumář měsíce: Celkem odpracovali: 00:00, Fond: 352:00, Balanc: -352:00",
+          "Datum a čas tisku: 10-4-15 09:30:15"}) {
+        EXPECT_TRUE(has_line(text, line)) << line << "\n" << text;
+    }
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <regex>
 #include <string>
 
+#include "support/temp_dir.h"
 #include "ui/print/pdf_document.h"
 
 namespace {
@@ -64,6 +67,44 @@ TEST(PdfDocument, PagesHaveTheSizeOfTheDeviceUnits) {
     ASSERT_EQ(pdf.rfind("%PDF-", 0), 0u);
     // 3508 x 2480 units at 300 per inch are 841.92 x 595.2 points.
     EXPECT_EQ(media_boxes(pdf), (std::vector<std::string>{"841.92x595.2", "841.92x595.2"}));
+}
+
+// The text pdftotext reads from a PDF, one line of text a line.
+std::string pdf_text(const std::string& pdf) {
+    testing_support::TempDir dir;
+    std::ofstream("doc.pdf", std::ios::binary) << pdf;
+    std::string text;
+    if (FILE* out = popen("pdftotext -layout doc.pdf - 2>&1", "r")) {
+        char buf[4096];
+        for (std::size_t n; (n = fread(buf, 1, sizeof buf, out)) > 0;) text.append(buf, n);
+        pclose(out);
+    }
+    return text;
+}
+
+// A name cut in the middle of a character (a record's 30 bytes end inside
+// "ž"). Pango refuses such a text, after which cairo drew nothing more in the
+// whole document and still reported success.
+TEST(PdfDocument, MalformedTextIsDrawnWithReplacementsAndTheRestOfTheDocumentToo) {
+    Typesetter t;
+    const std::string cut = "Dvořáčková-Šťastná Rů\xC5";
+    PdfDocument doc(t, A4_PAGE, "Docházka \xC5");
+    doc.text_out(100, 200, "Docházka pro " + cut + " v období: 03 / 2015", courier(true));
+    doc.text_out(100, 250, "\xFF\xFEstart, middle \xE2\x82 and end\xC3", courier());
+    doc.text_out(100, 300, std::string("nul \0 byte", 10), courier());
+    doc.text_out(100, 350, "Sumář měsíce 03 / 2015 :", courier());
+    doc.new_page();
+    doc.text_out(100, 200, "Datum a čas tisku: 10-4-15 09:30:15", courier(false, true));
+    const std::string text = pdf_text(doc.finish());
+    for (const char* line : {
+             "Docházka pro Dvořáčková-Šťastná Rů\uFFFD v období: 03 / 2015",
+             "\uFFFD\uFFFDstart, middle \uFFFD\uFFFD and end\uFFFD",
+             "nul \uFFFD byte",
+             "Sumář měsíce 03 / 2015 :",
+             "\fDatum a čas tisku: 10-4-15 09:30:15",
+         }) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    }
 }
 
 class CupsWithoutScheduler : public ::testing::Test {

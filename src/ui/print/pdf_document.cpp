@@ -4,6 +4,8 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include "ui/utf8.h"
+
 namespace ui::print {
 
 namespace {
@@ -29,14 +31,23 @@ struct FontDescription {
     PangoFontDescription* desc;
 };
 
+// A line of text laid out in a font. Pango refuses malformed UTF-8 (and cairo
+// then draws nothing more in the document), while stored names can hold any
+// bytes: each byte that starts no character is set as U+FFFD, as on screen.
 struct Layout {
     Layout(PangoContext* context, const std::string& text, const Font& font)
         : layout(pango_layout_new(context)) {
         FontDescription fd(font);
         pango_layout_set_font_description(layout, fd.desc);
-        pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+        const std::string valid = ui::utf8::with_replacements(text);
+        pango_layout_set_text(layout, valid.data(), static_cast<int>(valid.size()));
     }
     ~Layout() { g_object_unref(layout); }
+    // Pango keeps a text it refused with its bad bytes marked, so its copy is
+    // no longer valid UTF-8.
+    bool refused_text() const {
+        return !g_utf8_validate(pango_layout_get_text(layout), -1, nullptr);
+    }
     Layout(const Layout&) = delete;
     Layout& operator=(const Layout&) = delete;
     PangoLayout* layout;
@@ -93,6 +104,16 @@ struct PdfDocument::Impl {
     std::string bytes;
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
+    // The first drawing failure. Cairo keeps its own in the context, but a
+    // context in error draws nothing and says nothing, so it is looked at
+    // after every step.
+    std::string failure;
+
+    void check_drawing() {
+        if (failure.empty() && cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+            failure = cairo_status_to_string(cairo_status(cr));
+        }
+    }
 };
 
 PdfDocument::PdfDocument(const Typesetter& typesetter, PageSize page, const std::string& title)
@@ -100,7 +121,8 @@ PdfDocument::PdfDocument(const Typesetter& typesetter, PageSize page, const std:
     impl_->context = typesetter.impl_->context;
     impl_->surface = cairo_pdf_surface_create_for_stream(
         append_bytes, &impl_->bytes, to_points(page.width), to_points(page.height));
-    cairo_pdf_surface_set_metadata(impl_->surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
+    cairo_pdf_surface_set_metadata(impl_->surface, CAIRO_PDF_METADATA_TITLE,
+                                   ui::utf8::with_replacements(title).c_str());
     cairo_pdf_surface_set_metadata(impl_->surface, CAIRO_PDF_METADATA_CREATOR, "Kalvino");
     impl_->cr = cairo_create(impl_->surface);
     const double scale = POINTS_PER_INCH / DEVICE_DPI;
@@ -114,6 +136,7 @@ PdfDocument::~PdfDocument() {
 
 void PdfDocument::new_page() {
     cairo_show_page(impl_->cr);
+    impl_->check_drawing();
 }
 
 void PdfDocument::text_out(int x, int y, const std::string& text, const Font& font) {
@@ -122,18 +145,22 @@ void PdfDocument::text_out(int x, int y, const std::string& text, const Font& fo
                          ((font.colour >> 8) & 0xFF) / 255.0, (font.colour & 0xFF) / 255.0);
     cairo_move_to(impl_->cr, x, y);
     pango_cairo_show_layout(impl_->cr, l.layout);
+    if (impl_->failure.empty() && l.refused_text()) impl_->failure = "a text was refused";
+    impl_->check_drawing();
 }
 
 std::string PdfDocument::finish() {
+    impl_->check_drawing();
     cairo_destroy(impl_->cr);
     impl_->cr = nullptr;
     cairo_surface_finish(impl_->surface);
     const cairo_status_t status = cairo_surface_status(impl_->surface);
     cairo_surface_destroy(impl_->surface);
     impl_->surface = nullptr;
-    if (status != CAIRO_STATUS_SUCCESS) {
-        throw PrintError(std::string("Cannot draw the page: ") + cairo_status_to_string(status));
+    if (impl_->failure.empty() && status != CAIRO_STATUS_SUCCESS) {
+        impl_->failure = cairo_status_to_string(status);
     }
+    if (!impl_->failure.empty()) throw PrintError("Cannot draw the page: " + impl_->failure);
     return std::move(impl_->bytes);
 }
 

@@ -18,7 +18,8 @@ class Typesetter {
     Typesetter(const Typesetter&) = delete;
     Typesetter& operator=(const Typesetter&) = delete;
 
-    // The height of the text's logical extent.
+    // The height of the text's logical extent; malformed bytes are measured
+    // as U+FFFD, as they are drawn.
     int text_height(const std::string& text, const Font& font) const;
     // The family fontconfig resolves the font's name to.
     std::string resolved_family(const Font& font) const;
@@ -38,9 +39,11 @@ class PdfDocument {
 
     PageSize page_size() const { return page_; }
     void new_page();
+    // Any bytes: each one that starts no character is drawn as U+FFFD.
     void text_out(int x, int y, const std::string& text, const Font& font);
-    // Ends the document and hands over its bytes. Throws PrintError when cairo
-    // failed to produce it.
+    // Ends the document and hands over its bytes. Throws PrintError when any
+    // drawing on it failed or cairo failed to produce it; such a document is
+    // never handed over.
     std::string finish();
 
   private:
