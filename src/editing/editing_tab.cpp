@@ -83,6 +83,8 @@ void EditingTab::build() {
     st.VYBRANYROK = lists_.deditrok.item_index();
     ctx_.app.set_cursor(ui::Cursor::Busy);
     deditgrid1_.set_row_count(1);
+    deditgrid1_.set_subject(lists_.deditzam.text() + '\n' + lists_.deditmes.text() + '\n' +
+                            lists_.deditrok.text());
     fill_day_grid(deditgrid1_, lists_.period(), st.SVATEK, night_work);
     controls_.rest();
     ctx_.app.set_cursor(ui::Cursor::Normal);

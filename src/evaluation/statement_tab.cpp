@@ -77,6 +77,8 @@ void StatementTab::run() {
     st.VYBRANYROK = prohlboxrok_.item_index();
     ctx_.app.set_cursor(ui::Cursor::Busy);
     prohlGrid_.set_row_count(1);
+    prohlGrid_.set_subject(prohlboxzam_.text() + '\n' + prohlboxmes_.text() + '\n' +
+                           prohlboxrok_.text());
 
     const auto mes =
         static_cast<uint16_t>(store::checked_number(prohlboxmes_.text(), 0, UINT16_MAX));

@@ -69,6 +69,7 @@ void PassBrowser::ukazpruchody() {
     ctx_.app.set_cursor(ui::Cursor::Busy);
     try {
         grid_.set_row_count(1);
+        grid_.set_subject(periods_.text() + '\n' + employees_.text());
         count_.set_caption("Nalezeno: 0");
         list_passes();
     } catch (...) {

@@ -125,6 +125,7 @@ void ReportTab::zobrazsestavu() {
     try {
         ctx_.app.set_cursor(ui::Cursor::Busy);
         sestGrid_.set_row_count(1);
+        sestGrid_.set_subject(sestboxmes_.text() + '\n' + sestboxrok_.text());
         reset_totals(ctx_.state.totals);
         GrandTotals sums;
 

@@ -214,6 +214,13 @@ class StringGrid : public Control {
     int col() const { return col_; }
     void set_current(int col, int row);  // from code, raises nothing
 
+    // What the rows show (an employee and a period, say). Rows filled for
+    // another subject are shown from the first row; rows filled again for
+    // the same subject keep their place on screen.
+    void set_subject(std::string subject);
+    // Counts the changes of subject, so a view can tell one it has not shown.
+    unsigned subject_changes() const { return subject_changes_; }
+
     // Sorts the data rows by the text of column c, case-insensitively by
     // character codes; the whole row moves, title columns included.
     void sort_by_column(int c, bool descending);
@@ -236,6 +243,8 @@ class StringGrid : public Control {
     bool auto_fill_ = false;
     bool title_sort_ = false;
     int row_ = -1, col_ = -1;
+    std::string subject_;
+    unsigned subject_changes_ = 0;
     int last_sort_col_ = -1;
     bool last_sort_desc_ = false;
 };

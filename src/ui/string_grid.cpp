@@ -112,6 +112,13 @@ void StringGrid::set_current(int col, int row) {
     changed(Aspect::Cells);
 }
 
+void StringGrid::set_subject(std::string subject) {
+    if (subject == subject_) return;
+    subject_ = std::move(subject);
+    ++subject_changes_;
+    changed(Aspect::Cells);
+}
+
 void StringGrid::sort_by_column(int c, bool descending) {
     if (c < 0 || c >= cols_) out_of_range(c, 0);
     const auto first = cells_.begin() + fixed_rows_;

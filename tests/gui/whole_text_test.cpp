@@ -7,6 +7,7 @@
 #include <gtkmm/cellrenderertext.h>
 #include <gtkmm/combobox.h>
 #include <gtkmm/entry.h>
+#include <gtkmm/label.h>
 #include <gtkmm/scrollbar.h>
 #include <gtkmm/scrolledwindow.h>
 #include <gtkmm/textview.h>
@@ -201,6 +202,40 @@ TEST(WholeText, NoGridWhoseColumnsFillItShowsAHorizontalScrollBar) {
         EXPECT_TRUE(scroller->get_vscrollbar()->get_visible()) << grid->name();
         EXPECT_FALSE(scroller->get_hscrollbar()->get_visible()) << grid->name();
     }
+}
+
+// The caron of "Č" in the day grid's "Čas příchodu" used to be cut off: a
+// title draws only within its label, and the label within the title row.
+TEST(WholeText, EveryGridTitleInksWithinItsTitleRow) {
+    RealWindows w;
+    const auto grids = w.all<ui::StringGrid>();
+    ASSERT_FALSE(grids.empty());
+    int titles = 0;
+    for (ui::StringGrid* grid : grids) {
+        RealWindows::bring_on_screen(*grid);
+        for (Gtk::TreeViewColumn* column : widget<Gtk::TreeView>(*grid).get_columns()) {
+            auto* label = dynamic_cast<Gtk::Label*>(column->get_widget());
+            ASSERT_NE(label, nullptr) << grid->name();
+            if (label->get_text().empty()) continue;
+            Gtk::Widget* row = label->get_parent();
+            while (row && !GTK_IS_BUTTON(row->gobj())) row = row->get_parent();
+            ASSERT_NE(row, nullptr) << grid->name();
+            Pango::Rectangle ink, logical;
+            label->get_layout()->get_pixel_extents(ink, logical);
+            int x = 0, y = 0;
+            label->get_layout_offsets(x, y);
+            const Gdk::Rectangle room = label->get_allocation();
+            const Gdk::Rectangle title_row = row->get_allocation();
+            const std::string what = grid->name() + " \"" + label->get_text().raw() + "\"";
+            EXPECT_GE(y + ink.get_y(), room.get_y()) << what;
+            EXPECT_LE(y + ink.get_y() + ink.get_height(), room.get_y() + room.get_height()) << what;
+            EXPECT_GE(room.get_y(), title_row.get_y()) << what;
+            EXPECT_LE(room.get_y() + room.get_height(), title_row.get_y() + title_row.get_height())
+                << what;
+            ++titles;
+        }
+    }
+    EXPECT_GT(titles, 40);
 }
 
 const std::string FFFD = "\xEF\xBF\xBD";

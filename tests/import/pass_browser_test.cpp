@@ -85,6 +85,15 @@ TEST_F(PassBrowser, EmployeeFilter) {
     EXPECT_EQ(grid().row_count(), 1);
     combo("pruchodyboxzam").choose(0);
     EXPECT_EQ(count(), "Nalezeno: 4");
+
+    // Another employee's listing starts at its first row; the same listing in
+    // another order keeps its place.
+    const unsigned everyone = grid().subject_changes();
+    combo("pruchodyboxzam").choose(1);
+    const unsigned one = grid().subject_changes();
+    EXPECT_NE(one, everyone);
+    combo("pruchodyboxtrid").choose(1);
+    EXPECT_EQ(grid().subject_changes(), one);
 }
 
 TEST_F(PassBrowser, OrdersSortByColumnText) {

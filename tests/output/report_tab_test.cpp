@@ -143,11 +143,16 @@ TEST(ReportTab, ChoosingAMonthStartsARunWhenIdleAndStopsARunningOne) {
     f.run_march_2015();
     ASSERT_EQ(f.data_rows(), 6);
     EXPECT_EQ(f.row(1)[3], MARCH_FUND);
+    // March run again keeps the grid's place; February starts at its first row.
+    const unsigned march = f.grid().subject_changes();
+    f.start().click();
+    EXPECT_EQ(f.grid().subject_changes(), march);
 
     // While idle: February is computed at once.
     f.months().choose(1);
     ASSERT_EQ(f.data_rows(), 6);
     EXPECT_EQ(f.row(6)[3], FEBRUARY_FUND);
+    EXPECT_NE(f.grid().subject_changes(), march);
     EXPECT_EQ(f.start().caption(), "Zobraz");
 
     // While running: choosing March stops the February run after employee 3.

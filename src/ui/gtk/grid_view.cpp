@@ -7,8 +7,10 @@
 #include <gtkmm/scrollbar.h>
 #include <gtkmm/treeselection.h>
 #include <gtkmm/treeviewcolumn.h>
+#include <pangomm/layout.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "ui/gtk/views.h"
@@ -25,6 +27,27 @@ std::string hex_colour(uint32_t rgb) {
     return buf;
 }
 
+// A label draws only within its room, and some letters reach beyond the
+// font's line (the caron of "Č" above it): the title gets room for its ink.
+void give_room_to_ink(Gtk::Label& label) {
+    Pango::Rectangle ink, logical;
+    label.get_layout()->get_pixel_extents(ink, logical);
+    const int above = logical.get_y() - ink.get_y();
+    const int below = ink.get_y() + ink.get_height() - logical.get_y() - logical.get_height();
+    const int room = std::max({0, above, below});
+    int xpad = 0, ypad = 0;
+    label.get_padding(xpad, ypad);
+    if (ypad != room) label.set_padding(xpad, room);
+}
+
+// Whether GTK is handling a key press right now.
+bool handling_key_press() {
+    GdkEvent* current = gtk_get_current_event();
+    const bool key = current && current->type == GDK_KEY_PRESS;
+    if (current) gdk_event_free(current);
+    return key;
+}
+
 }  // namespace
 
 StringGridView::StringGridView(StringGrid& grid, GtkApplication& app)
@@ -34,6 +57,11 @@ StringGridView::StringGridView(StringGrid& grid, GtkApplication& app)
         sigc::mem_fun(*this, &StringGridView::on_button_press), false);
     tree_.signal_focus_in_event().connect(sigc::mem_fun(*this, &StringGridView::on_focus_in),
                                           false);
+    tree_.signal_cursor_changed().connect(sigc::mem_fun(*this, &StringGridView::on_cursor_changed));
+    Gtk::Adjustment& scroll = *scroller_.get_vadjustment();
+    scroll.signal_changed().connect(sigc::mem_fun(*this, &StringGridView::snap_to_whole_rows));
+    scroll.signal_value_changed().connect(
+        sigc::mem_fun(*this, &StringGridView::snap_to_whole_rows));
 }
 
 StringGridView::~StringGridView() {
@@ -71,14 +99,21 @@ void StringGridView::settle() {
 
 void StringGridView::show_grid() {
     Mute mute(muted_);
+    // Rows for another subject start from the first row, with no cursor left
+    // from the rows before; rows for the same subject keep their place.
+    const bool new_subject = model_.subject_changes() != shown_subject_;
+    shown_subject_ = model_.subject_changes();
     const Shape shape = model_shape();
     if (!(shape == shape_)) {
         shape_ = shape;
         rebuild_columns();
         rebuild_store();
+    } else if (new_subject) {
+        rebuild_store();
     } else {
         update_cells();
     }
+    if (new_subject) scroller_.get_vadjustment()->set_value(0);
     const bool titles = header_rows() > 0;
     tree_.set_headers_visible(titles);
     const std::vector<Gtk::TreeViewColumn*> columns = tree_.get_columns();
@@ -88,6 +123,7 @@ void StringGridView::show_grid() {
         column->set_title(title);
         if (auto* header = dynamic_cast<Gtk::Label*>(column->get_widget())) {
             header->set_text(title);
+            give_room_to_ink(*header);
         }
         column->set_clickable(titles && model_.title_sort());
     }
@@ -200,6 +236,8 @@ void StringGridView::apply_widths() {
     }
 }
 
+// The current row is the tree's cursor, so the keyboard moves on from it, and
+// it stays in view. With none, the cursor stays where it was, unselected.
 void StringGridView::show_current_row() {
     auto selection = tree_.get_selection();
     const int index = model_.row() - header_rows();
@@ -209,7 +247,62 @@ void StringGridView::show_current_row() {
     }
     Gtk::TreeModel::Path path;
     path.push_back(index);
-    selection->select(path);
+    Gtk::TreeModel::Path cursor;
+    Gtk::TreeViewColumn* focus = nullptr;
+    tree_.get_cursor(cursor, focus);
+    if (cursor == path && selection->is_selected(path)) {
+        tree_.scroll_to_row(path);
+    } else {
+        tree_.set_cursor(path);
+    }
+}
+
+int StringGridView::column_index(const Gtk::TreeViewColumn* column) const {
+    const std::vector<const Gtk::TreeViewColumn*> columns = tree_.get_columns();
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+        if (columns[static_cast<std::size_t>(c)] == column) return c;
+    }
+    return 0;
+}
+
+// Every row is as high as the first: one font, one line.
+int StringGridView::row_height() {
+    if (!store_ || store_->children().empty() || tree_.get_columns().empty()) return 0;
+    Gtk::TreeModel::Path first;
+    first.push_back(0);
+    Gdk::Rectangle area;
+    tree_.get_background_area(first, *tree_.get_column(0), area);
+    return area.get_height();
+}
+
+// Grids scroll by whole rows, so the first row in view always starts right
+// under the title row. The range reaches past the tree's own end to the next
+// whole row: at the end the last row shows whole and the rows above it uncut.
+void StringGridView::snap_to_whole_rows() {
+    const int h = row_height();
+    if (snapping_ || h <= 0) return;
+    Mute snapping(snapping_);
+    Gtk::Adjustment& scroll = *scroller_.get_vadjustment();
+    const double page = scroll.get_page_size();
+    const double end = static_cast<double>(h) * store_->children().size() - page;
+    if (end <= 0) {
+        top_ = 0;
+        return;
+    }
+    const double whole_end = std::ceil(end / h) * h;
+    if (scroll.get_upper() < page + whole_end) scroll.set_upper(page + whole_end);
+    if (scroll.get_step_increment() != h) scroll.set_step_increment(h);
+    const double value = scroll.get_value();
+    double top = 0;
+    if (value >= end) {
+        top = whole_end;
+    } else if (value >= top_) {
+        top = std::ceil(value / h) * h;
+    } else {
+        top = std::floor(value / h) * h;
+    }
+    top_ = top;
+    if (top != value) scroll.set_value(top);
 }
 
 bool StringGridView::on_button_press(GdkEventButton* event) {
@@ -223,15 +316,21 @@ bool StringGridView::on_button_press(GdkEventButton* event) {
         path.empty()) {
         return false;
     }
-    const std::vector<Gtk::TreeViewColumn*> columns = tree_.get_columns();
-    int col = 0;
-    while (col < static_cast<int>(columns.size()) &&
-           columns[static_cast<std::size_t>(col)] != column) {
-        ++col;
-    }
-    if (col >= static_cast<int>(columns.size())) col = 0;
-    model_.click_cell(path[0] + header_rows(), col);
+    model_.click_cell(path[0] + header_rows(), column_index(column));
     return false;
+}
+
+// The keyboard moving the cursor (arrows, Page Up/Down, Home/End) is a click
+// on the row it moves to; a mouse press has clicked its row already.
+void StringGridView::on_cursor_changed() {
+    if (muted_ || !handling_key_press()) return;
+    Gtk::TreeModel::Path path;
+    Gtk::TreeViewColumn* column = nullptr;
+    tree_.get_cursor(path, column);
+    if (path.empty()) return;
+    const int row = path[0] + header_rows();
+    if (row < model_.fixed_rows() || row == model_.row()) return;
+    model_.click_cell(row, column ? column_index(column) : std::max(0, model_.col()));
 }
 
 // The user entering the grid (a click, a key) is an enter; the window getting

@@ -111,10 +111,10 @@ void ListBoxView::show_model_index() {
         selection->unselect_all();
         return;
     }
+    // The selected item is the cursor too, so the keyboard moves on from it.
     Gtk::TreeModel::Path path;
     path.push_back(index);
-    selection->select(path);
-    tree_.scroll_to_row(path);
+    tree_.set_cursor(path);
 }
 
 void ListBoxView::update_state(Aspect aspect) {

@@ -303,10 +303,17 @@ class StringGridView : public TreeViewBase, public Deferred {
     int scrollbar_width();
     void apply_widths();
     void show_current_row();
+    int column_index(const Gtk::TreeViewColumn* column) const;
+    int row_height();
+    void snap_to_whole_rows();
     bool on_button_press(GdkEventButton* event);
+    void on_cursor_changed();
     bool on_focus_in(GdkEventFocus* event);
     StringGrid& model_;
     Shape shape_;
+    unsigned shown_subject_ = 0;
+    bool snapping_ = false;
+    double top_ = 0;  // the scroll position last snapped to
     std::unique_ptr<Gtk::TreeModelColumnRecord> record_;
     std::vector<std::unique_ptr<Gtk::TreeModelColumn<Glib::ustring>>> columns_;
     Glib::RefPtr<Gtk::ListStore> store_;
