@@ -2,7 +2,8 @@
 // The month and year lists of the statement tab and of the tabs that share its
 // remembered selection (the report, the day editing). Every one is built the
 // same way, so an item index picked on one tab means the same month and year
-// on the others.
+// on the others. The statement and day editing tabs pick an employee too, with
+// one period selection.
 #include <cstdint>
 #include <functional>
 #include <string>
