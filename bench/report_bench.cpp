@@ -85,7 +85,8 @@ struct ReportWorld {
         store::create_with<store::TABSENCE>(store::FABSENCE, {});
         statement = std::make_unique<evaluation::StatementTab>(ctx);
         report = std::make_unique<output::ReportTab>(ctx, *statement);
-        print = std::make_unique<output::PrintWindow>(ctx, printer);
+        print = std::make_unique<output::PrintWindow>(
+            ctx, output::PrintedTabs{statement->controls(), report->controls()}, printer);
     }
 
     void open_report_tab() {

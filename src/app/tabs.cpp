@@ -18,9 +18,10 @@ namespace app {
 namespace {
 
 std::unique_ptr<output::PrintWindow> make_print_window(forms::Context& ctx,
+                                                       const output::PrintedTabs& tabs,
                                                        ui::print::Printer* printer) {
-    if (printer) return std::make_unique<output::PrintWindow>(ctx, *printer);
-    return std::make_unique<output::PrintWindow>(ctx);
+    if (printer) return std::make_unique<output::PrintWindow>(ctx, tabs, *printer);
+    return std::make_unique<output::PrintWindow>(ctx, tabs);
 }
 
 }  // namespace
@@ -34,9 +35,9 @@ Tabs::Tabs(forms::Context& ctx, ui::print::Printer* printer)
       passes(std::make_unique<import::PassBrowser>(ctx)),
       import(std::make_unique<import::ImportTab>(ctx)),
       report(std::make_unique<output::ReportTab>(ctx, *statement)),
-      print(make_print_window(ctx, printer)),
-      statement_files(std::make_unique<output::StatementFiles>(ctx)),
-      report_csv(std::make_unique<output::ReportCsv>(ctx)),
+      print(make_print_window(ctx, {statement->controls(), report->controls()}, printer)),
+      statement_files(std::make_unique<output::StatementFiles>(ctx, statement->controls())),
+      report_csv(std::make_unique<output::ReportCsv>(ctx, report->controls())),
       exchange_export(std::make_unique<output::ExchangeExport>(ctx)) {}
 
 Tabs::~Tabs() = default;

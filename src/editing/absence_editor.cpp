@@ -13,9 +13,8 @@ constexpr int RECOGNISED_ITEM = 0, UNPAID_ITEM = 1;
 
 }  // namespace
 
-AbsenceEditor::AbsenceEditor(EditControls& controls, const SelectionLists& lists,
-                             std::function<void()> rebuild)
-    : c_(controls), lists_(lists), rebuild_(std::move(rebuild)) {
+AbsenceEditor::AbsenceEditor(EditControls& controls, std::function<void()> rebuild)
+    : c_(controls), rebuild_(std::move(rebuild)) {
     c_.deditabbtnnovy.on_click = [this] { deditabbtnnovyClick(); };
     c_.deditabbtnuloz.on_click = [this] { deditabbtnulozClick(); };
     c_.deditabbtnsmaz.on_click = [this] { deditabbtnsmazClick(); };
@@ -31,7 +30,7 @@ void AbsenceEditor::deditabbtnnovyClick() {
 }
 
 void AbsenceEditor::deditabbtnulozClick() {
-    const Period p = lists_.period();
+    const Period p = selected_period(c_);
     store::TABSENCE fresh;
     fresh.DEN = static_cast<uint16_t>(day_of_label(c_.deditLabelDen));
     fresh.MES = p.mes;
@@ -43,7 +42,7 @@ void AbsenceEditor::deditabbtnulozClick() {
 }
 
 void AbsenceEditor::deditabbtnsmazClick() {
-    const Period p = lists_.period();
+    const Period p = selected_period(c_);
     delete_absence(p.oscis, static_cast<uint16_t>(day_of_label(c_.deditLabelDen)), p.mes, p.rok);
     rebuild_();
 }

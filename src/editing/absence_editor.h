@@ -12,8 +12,7 @@ namespace editing {
 class AbsenceEditor {
   public:
     // `rebuild` builds the day grid again after a write.
-    AbsenceEditor(EditControls& controls, const SelectionLists& lists,
-                  std::function<void()> rebuild);
+    AbsenceEditor(EditControls& controls, std::function<void()> rebuild);
 
     // A clicked absence row on `day`, whose type cell holds `type`.
     void load_row(const std::string& day, const std::string& type);
@@ -24,7 +23,6 @@ class AbsenceEditor {
 
   private:
     EditControls& c_;
-    const SelectionLists& lists_;
     std::function<void()> rebuild_;
 };
 

@@ -14,7 +14,13 @@ constexpr TimeItems NEW_DEPARTURE = {14, 0};
 }  // namespace
 
 EditControls::EditControls(ui::Window& f)
-    : deditprhod(f.find<ui::ComboBox>("deditprhod")),
+    : TabSheet3(f.find<ui::TabSheet>("TabSheet3")),
+      deditzam(f.find<ui::ComboBox>("deditzam")),
+      deditmes(f.find<ui::ComboBox>("deditmes")),
+      deditrok(f.find<ui::ComboBox>("deditrok")),
+      Image6(f.find<ui::Image>("Image6")),
+      deditgrid1(f.find<ui::StringGrid>("deditgrid1")),
+      deditprhod(f.find<ui::ComboBox>("deditprhod")),
       deditprmin(f.find<ui::ComboBox>("deditprmin")),
       deditprkod(f.find<ui::ComboBox>("deditprkod")),
       deditodhod(f.find<ui::ComboBox>("deditodhod")),

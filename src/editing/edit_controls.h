@@ -1,11 +1,13 @@
 #pragma once
-// The thirteen edit controls of the day editing tab (the session editor's six
-// combo boxes and three buttons, the absence editor's type and three buttons),
-// the day label and the hidden label with the old times, and the states the
-// grid's rows and the two "new" buttons put them in.
+// The day editing tab's controls, found once by name: the three lists and the
+// grid, the thirteen edit controls (the session editor's six combo boxes and
+// three buttons, the absence editor's type and three buttons), the day label
+// and the hidden label with the old times; and the states the grid's rows and
+// the two "new" buttons put the edit controls in.
 #include <string>
 
 #include "editing/session_times.h"
+#include "evaluation/period_lists.h"
 #include "ui/controls.h"
 #include "ui/window.h"
 
@@ -37,6 +39,12 @@ class EditControls {
 
     void clear_old_times() { editlabelpuvcasy.set_caption(""); }
 
+    evaluation::PeriodSelection selection() const { return {deditzam, deditmes, deditrok}; }
+
+    ui::TabSheet& TabSheet3;
+    ui::ComboBox &deditzam, &deditmes, &deditrok;
+    ui::Image& Image6;
+    ui::StringGrid& deditgrid1;
     ui::ComboBox &deditprhod, &deditprmin, &deditprkod;
     ui::ComboBox &deditodhod, &deditodmin, &deditodkod;
     ui::Button &deditbtnuloz, &deditbtnsmaz, &deditbtnnovy;

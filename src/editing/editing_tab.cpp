@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "editing/day_grid.h"
+#include "editing/selection.h"
 #include "evaluation/period_lists.h"
 #include "evaluation/statement_texts.h"
 #include "store/files.h"
-#include "store/text.h"
 
 namespace editing {
 
@@ -22,94 +22,62 @@ std::string day_part(const std::string& date) {
 
 EditingTab::EditingTab(forms::Context& ctx)
     : ctx_(ctx),
-      lists_(ctx.form1),
-      controls_(ctx.form1),
-      deditgrid1_(ctx.form1.find<ui::StringGrid>("deditgrid1")),
-      sessions_(controls_, lists_, [this] { zobrazedit(); }),
-      absences_(controls_, lists_, [this] { zobrazedit(); }) {
-    ctx.form1.find<ui::TabSheet>("TabSheet3").on_show = [this] { TabSheet3Show(); };
-    lists_.deditzam.on_change = [this] { zobrazedit(); };
-    lists_.deditmes.on_change = [this] { zobrazedit(); };
-    lists_.deditrok.on_change = [this] { zobrazedit(); };
-    ctx.form1.find<ui::Image>("Image6").on_click = [this] { Image6Click(); };
-    deditgrid1_.on_click = [this] { deditgrid1Click(); };
-    deditgrid1_.on_enter = [this] { deditgrid1Click(); };
+      c_(ctx.form1),
+      sessions_(c_, [this] { zobrazedit(); }),
+      absences_(c_, [this] { zobrazedit(); }) {
+    c_.TabSheet3.on_show = [this] { TabSheet3Show(); };
+    c_.deditzam.on_change = [this] { zobrazedit(); };
+    c_.deditmes.on_change = [this] { zobrazedit(); };
+    c_.deditrok.on_change = [this] { zobrazedit(); };
+    c_.Image6.on_click = [this] { Image6Click(); };
+    c_.deditgrid1.on_click = [this] { deditgrid1Click(); };
+    c_.deditgrid1.on_enter = [this] { deditgrid1Click(); };
 }
 
 void EditingTab::TabSheet3Show() {
-    fill_lists();
-    if (ctx_.state.VYBRANYZAM != -1) restore_remembered();
+    c_.selection().fill(ctx_.state.ZAM, ctx_.app.clock().today());
+    c_.selection().restore(ctx_.state);
     zobrazedit();
-    controls_.rest();
-    controls_.clear_old_times();
-}
-
-// The month list keeps the items of the layout.
-void EditingTab::fill_lists() {
-    lists_.deditzam.clear();
-    lists_.deditrok.clear();
-    const ui::DateTime today = ctx_.app.clock().today();
-    lists_.deditmes.select(today.month - 1);
-    lists_.deditrok.set_items(evaluation::year_items(today.year));
-    lists_.deditrok.select(evaluation::CURRENT_YEAR_ITEM);
-    std::vector<std::string> employees;
-    for (const store::TZAM& z : ctx_.state.ZAM) employees.push_back(store::employee_item(z));
-    lists_.deditzam.set_items(std::move(employees));
-    lists_.deditzam.select(0);
-}
-
-void EditingTab::restore_remembered() {
-    evaluation::select_remembered(lists_.deditrok, ctx_.state.VYBRANYROK);
-    evaluation::select_remembered(lists_.deditmes, ctx_.state.VYBRANYMES);
-    evaluation::select_remembered(lists_.deditzam, ctx_.state.VYBRANYZAM);
+    c_.rest();
+    c_.clear_old_times();
 }
 
 void EditingTab::zobrazedit() {
-    // Whatever fails is dropped and the grid keeps the rows filled so far. The
-    // busy cursor goes back to normal: nothing else would ever reset it.
-    try {
-        build();
-    } catch (...) {
-        ctx_.app.discard_failure();
-        ctx_.app.set_cursor(ui::Cursor::Normal);
-    }
+    evaluation::run_discarding_failures(ctx_.app, [this] { build(); });
 }
 
 void EditingTab::build() {
     const bool night_work = store::exists(store::FNOCNI);
     store::State& st = ctx_.state;
-    st.VYBRANYZAM = lists_.deditzam.item_index();
-    st.VYBRANYMES = lists_.deditmes.item_index();
-    st.VYBRANYROK = lists_.deditrok.item_index();
+    c_.selection().remember(st);
     ctx_.app.set_cursor(ui::Cursor::Busy);
-    deditgrid1_.set_row_count(1);
-    deditgrid1_.set_subject(lists_.deditzam.text() + '\n' + lists_.deditmes.text() + '\n' +
-                            lists_.deditrok.text());
-    fill_day_grid(deditgrid1_, lists_.period(), st.SVATEK, night_work);
-    controls_.rest();
+    c_.deditgrid1.set_row_count(1);
+    c_.deditgrid1.set_subject(c_.selection().subject());
+    fill_day_grid(c_.deditgrid1, selected_period(c_), st.SVATEK, night_work);
+    c_.rest();
     ctx_.app.set_cursor(ui::Cursor::Normal);
 }
 
 void EditingTab::Image6Click() {
-    lists_.deditmes.select(ctx_.app.clock().today().month - 1);
-    lists_.deditrok.select(evaluation::CURRENT_YEAR_ITEM);
-    lists_.deditzam.select(0);
+    c_.deditmes.select(ctx_.app.clock().today().month - 1);
+    c_.deditrok.select(evaluation::CURRENT_YEAR_ITEM);
+    c_.deditzam.select(0);
     zobrazedit();
 }
 
 void EditingTab::deditgrid1Click() {
     // The title row is no day: a click there, or while the grid holds nothing
     // else, leaves everything as it is.
-    const int row = deditgrid1_.row();
-    if (row < deditgrid1_.fixed_rows() || row >= deditgrid1_.row_count()) return;
-    const std::string day = day_part(deditgrid1_.cell(COL_DATE, row));
-    const std::string& kind = deditgrid1_.cell(COL_ARRIVAL_CODE, row);
+    const int row = c_.deditgrid1.row();
+    if (row < c_.deditgrid1.fixed_rows() || row >= c_.deditgrid1.row_count()) return;
+    const std::string day = day_part(c_.deditgrid1.cell(COL_DATE, row));
+    const std::string& kind = c_.deditgrid1.cell(COL_ARRIVAL_CODE, row);
     if (kind == evaluation::HOLIDAY_LABEL) {
-        controls_.holiday_row();
+        c_.holiday_row();
     } else if (kind == evaluation::ABSENCE_LABEL) {
-        absences_.load_row(day, deditgrid1_.cell(COL_ARRIVAL, row));
+        absences_.load_row(day, c_.deditgrid1.cell(COL_ARRIVAL, row));
     } else {
-        sessions_.load_row(day, deditgrid1_, row);
+        sessions_.load_row(day, c_.deditgrid1, row);
     }
 }
 

@@ -4,7 +4,6 @@
 // the two editors that change one session or one whole-day absence.
 #include "editing/absence_editor.h"
 #include "editing/edit_controls.h"
-#include "editing/selection.h"
 #include "editing/session_editor.h"
 #include "forms/context.h"
 #include "ui/controls.h"
@@ -27,14 +26,10 @@ class EditingTab {
     void deditgrid1Click();
 
   private:
-    void fill_lists();
-    void restore_remembered();
     void build();
 
     forms::Context& ctx_;
-    SelectionLists lists_;
-    EditControls controls_;
-    ui::StringGrid& deditgrid1_;
+    EditControls c_;
     SessionEditor sessions_;
     AbsenceEditor absences_;
 };

@@ -1,35 +1,36 @@
 #include "editing/selection.h"
 
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
+#include "store/employee_item.h"
 #include "store/text.h"
 
 namespace editing {
 
 namespace {
 
-int32_t employee_number(const std::string& item) {
+constexpr store::ItemCut EDITING_ITEM_CUT{.limit = 30};
+
+}  // namespace
+
+int32_t editing_employee_number(const std::string& item) {
+    const std::optional<std::string> text =
+        store::employee_item_number_text(item, EDITING_ITEM_CUT);
     int64_t oscis = 0;
-    if (!store::employee_item_number(item, oscis) || oscis < std::numeric_limits<int32_t>::min() ||
+    if (!text || !store::text_to_int(*text, oscis) || oscis < std::numeric_limits<int32_t>::min() ||
         oscis > std::numeric_limits<int32_t>::max()) {
         throw std::invalid_argument("no personal number in '" + item + "'");
     }
     return static_cast<int32_t>(oscis);
 }
 
-}  // namespace
-
-SelectionLists::SelectionLists(ui::Window& f)
-    : deditzam(f.find<ui::ComboBox>("deditzam")),
-      deditmes(f.find<ui::ComboBox>("deditmes")),
-      deditrok(f.find<ui::ComboBox>("deditrok")) {}
-
-Period SelectionLists::period() const {
+Period selected_period(const EditControls& c) {
     Period p;
-    p.mes = static_cast<uint16_t>(store::checked_number(deditmes.text(), 0, UINT16_MAX));
-    p.rok = static_cast<uint16_t>(store::checked_number(deditrok.text(), 0, UINT16_MAX));
-    p.oscis = employee_number(deditzam.text());
+    p.mes = static_cast<uint16_t>(store::checked_number(c.deditmes.text(), 0, UINT16_MAX));
+    p.rok = static_cast<uint16_t>(store::checked_number(c.deditrok.text(), 0, UINT16_MAX));
+    p.oscis = editing_employee_number(c.deditzam.text());
     return p;
 }
 

@@ -15,9 +15,8 @@ TimeItems selected(const ui::ComboBox& hour, const ui::ComboBox& minute) {
 
 }  // namespace
 
-SessionEditor::SessionEditor(EditControls& controls, const SelectionLists& lists,
-                             std::function<void()> rebuild)
-    : c_(controls), lists_(lists), rebuild_(std::move(rebuild)) {
+SessionEditor::SessionEditor(EditControls& controls, std::function<void()> rebuild)
+    : c_(controls), rebuild_(std::move(rebuild)) {
     c_.deditbtnnovy.on_click = [this] { deditbtnnovyClick(); };
     c_.deditbtnuloz.on_click = [this] { deditbtnulozClick(); };
     c_.deditbtnsmaz.on_click = [this] { deditbtnsmazClick(); };
@@ -45,7 +44,7 @@ void SessionEditor::deditbtnnovyClick() {
 
 void SessionEditor::deditbtnulozClick() {
     const bool night_work = store::exists(store::FNOCNI);
-    const Period p = lists_.period();
+    const Period p = selected_period(c_);
     store::TSEANCE fresh;
     fresh.DEN = static_cast<uint16_t>(day_of_label(c_.deditLabelDen));
     fresh.MES = p.mes;
@@ -59,7 +58,7 @@ void SessionEditor::deditbtnulozClick() {
 }
 
 void SessionEditor::deditbtnsmazClick() {
-    const Period p = lists_.period();
+    const Period p = selected_period(c_);
     delete_session(store::session_file_name(p.oscis, p.rok),
                    static_cast<uint16_t>(day_of_label(c_.deditLabelDen)), p.mes,
                    old_times(c_.editlabelpuvcasy.caption()));

@@ -12,8 +12,7 @@ namespace editing {
 class SessionEditor {
   public:
     // `rebuild` builds the day grid again after a write.
-    SessionEditor(EditControls& controls, const SelectionLists& lists,
-                  std::function<void()> rebuild);
+    SessionEditor(EditControls& controls, std::function<void()> rebuild);
 
     // A clicked row of the session kind on `day`: a stored session loads;
     // one whose times both read 0 (a day with nothing stored) is an empty day.
@@ -25,7 +24,6 @@ class SessionEditor {
 
   private:
     EditControls& c_;
-    const SelectionLists& lists_;
     std::function<void()> rebuild_;
 };
 

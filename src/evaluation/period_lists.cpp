@@ -1,6 +1,7 @@
 #include "evaluation/period_lists.h"
 
 #include "forms/layout.h"
+#include "store/employee_item.h"
 
 namespace evaluation {
 
@@ -32,6 +33,41 @@ void fill_period_lists(ui::ComboBox& months, ui::ComboBox& years, const ui::Date
     months.select(today.month - 1);
     years.set_items(year_items(today.year));
     years.select(CURRENT_YEAR_ITEM);
+}
+
+void PeriodSelection::fill(const std::vector<store::TZAM>& staff, const ui::DateTime& today) const {
+    employees.clear();
+    fill_period_lists(months, years, today);
+    std::vector<std::string> items;
+    for (const store::TZAM& z : staff) items.push_back(store::employee_item(z));
+    employees.set_items(std::move(items));
+    employees.select(0);
+}
+
+void PeriodSelection::restore(const store::State& st) const {
+    if (st.VYBRANYZAM == -1) return;
+    select_remembered(years, st.VYBRANYROK);
+    select_remembered(months, st.VYBRANYMES);
+    select_remembered(employees, st.VYBRANYZAM);
+}
+
+void PeriodSelection::remember(store::State& st) const {
+    st.VYBRANYZAM = employees.item_index();
+    st.VYBRANYMES = months.item_index();
+    st.VYBRANYROK = years.item_index();
+}
+
+void run_discarding_failures(ui::Application& app, const std::function<void()>& run) {
+    try {
+        run();
+    } catch (...) {
+        app.discard_failure();
+        app.set_cursor(ui::Cursor::Normal);
+    }
+}
+
+std::string PeriodSelection::subject() const {
+    return employees.text() + '\n' + months.text() + '\n' + years.text();
 }
 
 }  // namespace evaluation

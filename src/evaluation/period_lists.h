@@ -2,11 +2,15 @@
 // The month and year lists of the statement tab and of the tabs that share its
 // remembered selection (the report, the day editing). Every one is built the
 // same way, so an item index picked on one tab means the same month and year
-// on the others.
+// on the others. The statement and day editing tabs pick an employee too, with
+// one period selection.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "store/state.h"
+#include "ui/application.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 
@@ -26,5 +30,29 @@ void select_remembered(ui::ComboBox& list, int32_t index);
 
 // Fills both lists and selects today's month and the current year.
 void fill_period_lists(ui::ComboBox& months, ui::ComboBox& years, const ui::DateTime& today);
+
+// The employee, month and year lists a tab picks its period with: the
+// statement tab and the day editing tab fill, restore and remember them alike.
+struct PeriodSelection {
+    // Every employee's list item (the first selected) and both period lists
+    // around today.
+    void fill(const std::vector<store::TZAM>& staff, const ui::DateTime& today) const;
+    // The remembered year, month and employee, when anything is remembered.
+    void restore(const store::State& st) const;
+    // The lists' item indexes become the remembered selection.
+    void remember(store::State& st) const;
+    // What the lists pick, as one text: a grid filled for another one starts
+    // at its first row.
+    std::string subject() const;
+
+    ui::ComboBox& employees;
+    ui::ComboBox& months;
+    ui::ComboBox& years;
+};
+
+// Runs a tab's run and drops whatever it throws: its grid keeps the rows
+// filled so far, and the busy cursor goes back to normal, as nothing else
+// would ever reset it.
+void run_discarding_failures(ui::Application& app, const std::function<void()>& run);
 
 }  // namespace evaluation

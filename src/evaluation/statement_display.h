@@ -4,21 +4,17 @@
 #include <cstdint>
 
 #include "evaluation/evaluation.h"
+#include "evaluation/statement_controls.h"
 #include "ui/controls.h"
 
 namespace evaluation {
 
-struct StatementControls {
-    ui::StringGrid& grid;      // prohlGrid
-    ui::Label& status;         // Label20
-    ui::Label& summary;        // prohlsumar
-    ui::Label& weekend_night;  // prohlsumar2
-};
-
 class StatementDisplay : public Sink {
   public:
-    // The grid is expected to hold just its title row.
-    StatementDisplay(const StatementControls& controls, uint16_t mes, uint16_t rok);
+    // The grid is expected to hold just its title row. Label20 is the status
+    // line.
+    StatementDisplay(const StatementControls& controls, ui::Label& Label20, uint16_t mes,
+                     uint16_t rok);
     void day_begins(int den, int cislodne) override;
     void day_done(const DayResult& day) override;
     void month_done(const MonthResult& month) override;
@@ -28,7 +24,8 @@ class StatementDisplay : public Sink {
     void show_session(int row, const store::TSEANCE& s);
     std::string shown_time(int32_t minutes);
 
-    StatementControls c_;
+    const StatementControls& c_;
+    ui::Label& Label20_;
     uint16_t mes_, rok_;
     int pocet_ = 0;     // the last data row used
     int radeksum_ = 0;  // the row on which the current day begins

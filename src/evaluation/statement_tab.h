@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "evaluation/statement_controls.h"
 #include "forms/context.h"
 #include "ui/controls.h"
 
@@ -20,19 +21,15 @@ class StatementTab {
     // own failures and keeps what it filled until then.
     void zobrazvypis();
 
+    // The tab's controls, for the classes that read the tab.
+    StatementControls& controls() { return c_; }
+
   private:
-    void fill_lists();
-    void restore_remembered();
     void run();
 
     forms::Context& ctx_;
-    ui::ComboBox& prohlboxzam_;
-    ui::ComboBox& prohlboxmes_;
-    ui::ComboBox& prohlboxrok_;
-    ui::StringGrid& prohlGrid_;
-    ui::Label& prohlsumar_;
-    ui::Label& prohlsumar2_;
-    ui::Label& status_;
+    StatementControls c_;
+    ui::Label& Label20_;
 };
 
 // The personal number of an employee list item: the text between the first

@@ -15,16 +15,17 @@ std::array<ui::RadioButton*, TERMINAL_BUTTONS.size()> find_terminals(ui::Window&
 }  // namespace
 
 ImportControls::ImportControls(ui::Window& f)
-    : start(f.find<ui::Button>("btnimportstart")),
-      browse(f.find<ui::Button>("btnimportprochazet")),
-      file(f.find<ui::Edit>("editimportsoubor")),
+    : TabSheet6(f.find<ui::TabSheet>("TabSheet6")),
+      btnimportstart(f.find<ui::Button>("btnimportstart")),
+      btnimportprochazet(f.find<ui::Button>("btnimportprochazet")),
+      editimportsoubor(f.find<ui::Edit>("editimportsoubor")),
       terminals(find_terminals(f)),
-      tvq(f.find<ui::RadioButton>(std::string(TVQ_BUTTON))),
-      duplicates(f.find<ui::CheckBox>("impbezduplicit")),
-      bar(f.find<ui::ProgressBar>("ProgressBarimport")),
-      bar_label(f.find<ui::Label>("labelimportbar")),
-      memo(f.find<ui::Memo>("Memoimport")),
-      history(f.find<ui::StringGrid>("importGrid1")) {}
+      TVQ(f.find<ui::RadioButton>(std::string(TVQ_BUTTON))),
+      impbezduplicit(f.find<ui::CheckBox>("impbezduplicit")),
+      ProgressBarimport(f.find<ui::ProgressBar>("ProgressBarimport")),
+      labelimportbar(f.find<ui::Label>("labelimportbar")),
+      Memoimport(f.find<ui::Memo>("Memoimport")),
+      importGrid1(f.find<ui::StringGrid>("importGrid1")) {}
 
 bool ImportControls::checked_terminal(TerminalType& type) const {
     for (std::size_t i = 0; i < terminals.size(); ++i) {

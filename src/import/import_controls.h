@@ -13,18 +13,20 @@ struct ImportControls {
 
     // The checked terminal-log type; false when "TVQ" (the exchange file) is checked.
     bool checked_terminal(TerminalType& type) const;
-    bool exchange_checked() const { return tvq.checked(); }
+    bool exchange_checked() const { return TVQ.checked(); }
 
-    ui::Button& start;
-    ui::Button& browse;
-    ui::Edit& file;
+    ui::TabSheet& TabSheet6;
+    ui::Button& btnimportstart;
+    ui::Button& btnimportprochazet;
+    ui::Edit& editimportsoubor;
+    // The terminal-log types' buttons, in the order of TERMINAL_BUTTONS.
     std::array<ui::RadioButton*, TERMINAL_BUTTONS.size()> terminals;
-    ui::RadioButton& tvq;
-    ui::CheckBox& duplicates;
-    ui::ProgressBar& bar;
-    ui::Label& bar_label;
-    ui::Memo& memo;
-    ui::StringGrid& history;
+    ui::RadioButton& TVQ;
+    ui::CheckBox& impbezduplicit;
+    ui::ProgressBar& ProgressBarimport;
+    ui::Label& labelimportbar;
+    ui::Memo& Memoimport;
+    ui::StringGrid& importGrid1;
 };
 
 }  // namespace import

@@ -33,23 +33,23 @@ bool starts_event_interval(int32_t poc) {
 
 void ImportRun::execute() {
     begin();
-    const std::string name = c_.file.text();
+    const std::string name = c_.editimportsoubor.text();
     maxpoc_ = count_lines(name);
 
     // The run keeps no file of its own in memory yet.
     ctx_.app.process_messages();
-    c_.bar.set_position(100);
+    c_.ProgressBarimport.set_position(100);
     ctx_.app.sleep_ms(COUNTED_PAUSE_MS);
-    c_.bar_label.set_caption("Import záznamů (2/2)");
-    c_.bar.set_position(0);
+    c_.labelimportbar.set_caption("Import záznamů (2/2)");
+    c_.ProgressBarimport.set_position(0);
     // Read again from the start: the file may have changed meanwhile.
     read_lines(name);
     finish();
 }
 
 void ImportRun::begin() {
-    c_.browse.set_enabled(false);
-    c_.start.set_enabled(false);
+    c_.btnimportprochazet.set_enabled(false);
+    c_.btnimportstart.set_enabled(false);
     ctx_.app.set_cursor(ui::Cursor::Busy);
     night_work_ = store::exists(store::FNOCNI);
     if (!c_.exchange_checked()) write_terminal_type();
@@ -64,10 +64,10 @@ void ImportRun::write_terminal_type() {
 
 int32_t ImportRun::count_lines(const std::string& name) {
     LineReader lines(name);
-    c_.bar_label.set_caption("Načítání souboru (1/2)");
+    c_.labelimportbar.set_caption("Načítání souboru (1/2)");
     // No events run while counting: the bar shows where it stopped.
     const auto poc = static_cast<int32_t>(std::min<int64_t>(lines.count_rest(), INT32_MAX));
-    if (poc > 0) c_.bar.set_position(std::min(poc, COUNTING_BAR_LIMIT));
+    if (poc > 0) c_.ProgressBarimport.set_position(std::min(poc, COUNTING_BAR_LIMIT));
     lines.close();
     return poc;
 }
@@ -79,9 +79,9 @@ void ImportRun::read_lines(const std::string& name) {
     // The header line of the second log form is dropped unread and uncounted.
     if (c_.checked_terminal(type) && uses_second_format(type)) lines.next(line);
 
-    c_.memo.clear();
-    c_.memo.append("Importovaná data:");
-    c_.memo.append(" ");
+    c_.Memoimport.clear();
+    c_.Memoimport.append("Importovaná data:");
+    c_.Memoimport.append(" ");
     files_.set_write_through(false);
     set_mark();
     try {
@@ -119,8 +119,8 @@ void ImportRun::at_event_point() {
 }
 
 void ImportRun::cut_memo() {
-    c_.memo.clear();
-    c_.memo.append("... Výpis zkrácen ...");
+    c_.Memoimport.clear();
+    c_.Memoimport.append("... Výpis zkrácen ...");
 }
 
 void ImportRun::handle_line(std::string_view line) {
@@ -136,15 +136,15 @@ void ImportRun::handle_line(std::string_view line) {
 ImportRun::LineSettings ImportRun::line_settings() const {
     LineSettings s;
     s.terminal = c_.checked_terminal(s.type);
-    s.window = c_.duplicates.checked();
+    s.window = c_.impbezduplicit.checked();
     return s;
 }
 
 void ImportRun::do_line(std::string_view line, const LineSettings& settings) {
     ++counts_.POC;
-    c_.memo.append(line);
+    c_.Memoimport.append(line);
     read_line(line, settings);
-    c_.bar.set_position(progress_position(counts_.POC, maxpoc_));
+    c_.ProgressBarimport.set_position(progress_position(counts_.POC, maxpoc_));
 }
 
 void ImportRun::read_line(std::string_view line, const LineSettings& settings) {
@@ -162,7 +162,7 @@ void ImportRun::read_terminal_line(std::string_view line, const LineSettings& se
     TerminalLine t = import::read_terminal_line(line, settings.type, ctx_.state.ZAM);
     if (t.unknown) {
         ++counts_.NEZNAMYCH;
-        c_.memo.append(t.memo_line);
+        c_.Memoimport.append(t.memo_line);
     }
     if (counts_.POC == 1) {
         first_ = std::move(t.date_time);
@@ -187,8 +187,8 @@ void ImportRun::set_mark() {
     mark_.counts = counts_;
     mark_.first = first_;
     mark_.last = last_;
-    mark_.memo = c_.memo.lines();
-    mark_.bar = c_.bar.position();
+    mark_.memo = c_.Memoimport.lines();
+    mark_.bar = c_.ProgressBarimport.position();
     mark_.employees = ctx_.state.ZAM.size();
     since_mark_.clear();
     line_ends_.clear();
@@ -219,8 +219,8 @@ void ImportRun::write_lines_again(std::exception_ptr failure) {
     counts_ = mark_.counts;
     first_ = mark_.first;
     last_ = mark_.last;
-    c_.memo.set_lines(mark_.memo);
-    c_.bar.set_position(mark_.bar);
+    c_.Memoimport.set_lines(mark_.memo);
+    c_.ProgressBarimport.set_position(mark_.bar);
     // Between two event points the table only grows, by the lines' employees.
     std::vector<store::TZAM>& zam = ctx_.state.ZAM;
     if (zam.size() > mark_.employees) zam.resize(mark_.employees);
@@ -236,14 +236,14 @@ void ImportRun::write_lines_again(std::exception_ptr failure) {
 }
 
 void ImportRun::finish() {
-    c_.memo.append(" ");
+    c_.Memoimport.append(" ");
     ctx_.app.set_cursor(ui::Cursor::Normal);
     const std::string summary = summary_text(counts_);
-    c_.memo.append(summary);
+    c_.Memoimport.append(summary);
     ctx_.app.message_box(summary);
 
-    c_.bar.set_position(100);
-    c_.bar_label.set_caption("Import dokončen.");
+    c_.ProgressBarimport.set_position(100);
+    c_.labelimportbar.set_caption("Import dokončen.");
 
     store::TIMPORT record;
     record.CASIMPORTU = store::cut_bytes(history_time_stamp(ctx_.app.clock().now()), 20);
@@ -252,11 +252,11 @@ void ImportRun::finish() {
     record.POCET = counts_.POC - counts_.CHYBA;
     ctx_.app.process_messages();
     store::append(store::FIMPORT, record);
-    put_on_top(c_.history, record);
+    put_on_top(c_.importGrid1, record);
 
-    c_.file.set_text("");
-    c_.start.set_enabled(false);
-    c_.browse.set_enabled(true);
+    c_.editimportsoubor.set_text("");
+    c_.btnimportstart.set_enabled(false);
+    c_.btnimportprochazet.set_enabled(true);
 }
 
 }  // namespace import

@@ -28,23 +28,23 @@ const char* const DEFAULT_LOG_NAME = "1_attlog.dat";
 }  // namespace
 
 ImportTab::ImportTab(forms::Context& ctx) : ctx_(ctx), c_(ctx.form1) {
-    ctx.form1.find<ui::TabSheet>("TabSheet6").on_show = [this] { TabSheet6Show(); };
-    c_.browse.on_click = [this] { btnimportprochazetClick(); };
-    c_.start.on_click = [this] { btnimportstartClick(); };
+    c_.TabSheet6.on_show = [this] { TabSheet6Show(); };
+    c_.btnimportprochazet.on_click = [this] { btnimportprochazetClick(); };
+    c_.btnimportstart.on_click = [this] { btnimportstartClick(); };
     for (ui::RadioButton* b : c_.terminals) b->on_change = [this] { termarvinChange(); };
-    c_.tvq.on_change = [this] { termarvinChange(); };
+    c_.TVQ.on_change = [this] { termarvinChange(); };
 }
 
 void ImportTab::TabSheet6Show() {
     ctx_.app.set_cursor(ui::Cursor::Busy);
-    fill_history_grid(c_.history, store::read_all<store::TIMPORT>(store::FIMPORT));
-    c_.start.set_enabled(false);
-    c_.bar_label.set_caption(IDLE_BAR_TEXT);
-    c_.memo.clear();
-    for (const char* line : HELP_TEXT) c_.memo.append(line);
-    c_.bar.set_position(0);
-    c_.bar_label.set_caption(IDLE_BAR_TEXT);
-    c_.file.set_text(DEFAULT_LOG_NAME);
+    fill_history_grid(c_.importGrid1, store::read_all<store::TIMPORT>(store::FIMPORT));
+    c_.btnimportstart.set_enabled(false);
+    c_.labelimportbar.set_caption(IDLE_BAR_TEXT);
+    c_.Memoimport.clear();
+    for (const char* line : HELP_TEXT) c_.Memoimport.append(line);
+    c_.ProgressBarimport.set_position(0);
+    c_.labelimportbar.set_caption(IDLE_BAR_TEXT);
+    c_.editimportsoubor.set_text(DEFAULT_LOG_NAME);
     restore_terminal_type();
     ctx_.app.set_cursor(ui::Cursor::Normal);
 }
@@ -68,30 +68,30 @@ void ImportTab::btnimportprochazetClick() {
 }
 
 void ImportTab::OpenDialog1Close() {
-    c_.file.set_text(dialog_file_name_);
-    c_.start.set_enabled(true);
-    c_.bar.set_position(0);
-    c_.bar_label.set_caption(IDLE_BAR_TEXT);
+    c_.editimportsoubor.set_text(dialog_file_name_);
+    c_.btnimportstart.set_enabled(true);
+    c_.ProgressBarimport.set_position(0);
+    c_.labelimportbar.set_caption(IDLE_BAR_TEXT);
 }
 
 void ImportTab::termarvinChange() {
     // Once a file was chosen its name stays whatever the type.
-    if (c_.start.enabled()) return;
+    if (c_.btnimportstart.enabled()) return;
     TerminalType type{};
     if (c_.exchange_checked()) {
-        c_.file.set_text("export.tvq");
+        c_.editimportsoubor.set_text("export.tvq");
     } else if (c_.checked_terminal(type) && type == TerminalType::Jarnu) {
-        c_.file.set_text("AGL_001.txt");
+        c_.editimportsoubor.set_text("AGL_001.txt");
     } else {
-        c_.file.set_text(DEFAULT_LOG_NAME);
+        c_.editimportsoubor.set_text(DEFAULT_LOG_NAME);
     }
 }
 
 void ImportTab::btnimportstartClick() {
     // With no file name there is nothing to read: the run does not start, as
     // when no file was chosen.
-    if (c_.file.text().empty()) {
-        c_.start.set_enabled(false);
+    if (c_.editimportsoubor.text().empty()) {
+        c_.btnimportstart.set_enabled(false);
         return;
     }
     try {
@@ -99,7 +99,7 @@ void ImportTab::btnimportstartClick() {
         run.execute();
     } catch (...) {
         // The error dialog shows the failure; the user can choose a file again.
-        c_.browse.set_enabled(true);
+        c_.btnimportprochazet.set_enabled(true);
         throw;
     }
 }

@@ -6,6 +6,7 @@
 
 #include "forms/unit1.h"
 #include "import/pass_rows.h"
+#include "store/employee_item.h"
 #include "store/files.h"
 #include "store/patterns.h"
 #include "store/text.h"
@@ -23,13 +24,13 @@ const std::array<int, 4> ORDER_COLUMNS = {-1, 1, 3, 2};
 
 PassBrowser::PassBrowser(forms::Context& ctx)
     : ctx_(ctx),
-      periods_(ctx.form1.find<ui::ComboBox>("pruchodyboxobdobi")),
-      employees_(ctx.form1.find<ui::ComboBox>("pruchodyboxzam")),
-      order_(ctx.form1.find<ui::ComboBox>("pruchodyboxtrid")),
-      count_(ctx.form1.find<ui::Label>("pruchodypocet")),
-      grid_(ctx.form1.find<ui::StringGrid>("pruchodyGrid1")) {
+      pruchodyboxobdobi_(ctx.form1.find<ui::ComboBox>("pruchodyboxobdobi")),
+      pruchodyboxzam_(ctx.form1.find<ui::ComboBox>("pruchodyboxzam")),
+      pruchodyboxtrid_(ctx.form1.find<ui::ComboBox>("pruchodyboxtrid")),
+      pruchodypocet_(ctx.form1.find<ui::Label>("pruchodypocet")),
+      pruchodyGrid1_(ctx.form1.find<ui::StringGrid>("pruchodyGrid1")) {
     ctx.form1.find<ui::TabSheet>("TabSheet5").on_show = [this] { TabSheet5Show(); };
-    for (ui::ComboBox* list : {&periods_, &employees_, &order_}) {
+    for (ui::ComboBox* list : {&pruchodyboxobdobi_, &pruchodyboxzam_, &pruchodyboxtrid_}) {
         list->on_change = [this] { ukazpruchody(); };
     }
     auto& icon = ctx.form1.find<ui::Image>("Image5");
@@ -38,13 +39,13 @@ PassBrowser::PassBrowser(forms::Context& ctx)
 }
 
 void PassBrowser::TabSheet5Show() {
-    periods_.clear();
-    employees_.clear();
-    order_.clear();
+    pruchodyboxobdobi_.clear();
+    pruchodyboxzam_.clear();
+    pruchodyboxtrid_.clear();
     fill_periods();
     fill_employees();
-    for (const char* item : ORDERS) order_.add_item(item);
-    order_.select(0);
+    for (const char* item : ORDERS) pruchodyboxtrid_.add_item(item);
+    pruchodyboxtrid_.select(0);
     ukazpruchody();
 }
 
@@ -55,22 +56,22 @@ void PassBrowser::fill_periods() {
     for (const std::string& name : names) items.push_back(period_item(name));
     // The list is sorted as text, so 2015/10 comes before 2015/9.
     std::sort(items.begin(), items.end());
-    periods_.set_items(std::move(items));
-    periods_.select(static_cast<int>(names.size()) - 1);
+    pruchodyboxobdobi_.set_items(std::move(items));
+    pruchodyboxobdobi_.select(static_cast<int>(names.size()) - 1);
 }
 
 void PassBrowser::fill_employees() {
-    employees_.add_item(ALL_EMPLOYEES);
-    employees_.select(0);
-    for (const store::TZAM& z : ctx_.state.ZAM) employees_.add_item(store::employee_item(z));
+    pruchodyboxzam_.add_item(ALL_EMPLOYEES);
+    pruchodyboxzam_.select(0);
+    for (const store::TZAM& z : ctx_.state.ZAM) pruchodyboxzam_.add_item(store::employee_item(z));
 }
 
 void PassBrowser::ukazpruchody() {
     ctx_.app.set_cursor(ui::Cursor::Busy);
     try {
-        grid_.set_row_count(1);
-        grid_.set_subject(periods_.text() + '\n' + employees_.text());
-        count_.set_caption("Nalezeno: 0");
+        pruchodyGrid1_.set_row_count(1);
+        pruchodyGrid1_.set_subject(pruchodyboxobdobi_.text() + '\n' + pruchodyboxzam_.text());
+        pruchodypocet_.set_caption("Nalezeno: 0");
         list_passes();
     } catch (...) {
         // The listing keeps what it showed and reports nothing.
@@ -83,9 +84,9 @@ void PassBrowser::ukazpruchody() {
 
 void PassBrowser::list_passes() {
     uint64_t month = 0, year = 0;
-    const std::string file = pass_file_of_period(periods_.text(), month, year);
+    const std::string file = pass_file_of_period(pruchodyboxobdobi_.text(), month, year);
     if (file.empty()) return;  // no period to list
-    const int64_t oscis = employee_of_item(employees_.text());
+    const int64_t oscis = employee_of_item(pruchodyboxzam_.text());
 
     std::unordered_map<uint16_t, std::string> names;
     for (const store::TZAM& z : ctx_.state.ZAM) names[z.OSCIS] = z.JMENO;  // the last slot wins
@@ -96,20 +97,20 @@ void PassBrowser::list_passes() {
         if (oscis == 0 || p.OSCIS == oscis) listed.push_back(&p);
     }
     const int n = static_cast<int>(listed.size());
-    grid_.set_row_count(n + 1);
+    pruchodyGrid1_.set_row_count(n + 1);
     for (int row = 1; row <= n; ++row) {
         const store::TPRUCHODY& p = *listed[static_cast<std::size_t>(row - 1)];
-        grid_.set_cell(0, row, std::to_string(row));
-        grid_.set_cell(1, row, pass_time_text(p.DEN, month, year, p.CAS));
-        grid_.set_cell(2, row, std::to_string(p.OSCIS));
-        grid_.set_cell(3, row, pass_name_text(p, names));
-        grid_.set_cell(4, row, pass_code_text(p));
+        pruchodyGrid1_.set_cell(0, row, std::to_string(row));
+        pruchodyGrid1_.set_cell(1, row, pass_time_text(p.DEN, month, year, p.CAS));
+        pruchodyGrid1_.set_cell(2, row, std::to_string(p.OSCIS));
+        pruchodyGrid1_.set_cell(3, row, pass_name_text(p, names));
+        pruchodyGrid1_.set_cell(4, row, pass_code_text(p));
     }
-    count_.set_caption("Nalezeno: " + std::to_string(n));
+    pruchodypocet_.set_caption("Nalezeno: " + std::to_string(n));
 
-    const std::string order = order_.text();
+    const std::string order = pruchodyboxtrid_.text();
     for (std::size_t i = 1; i < ORDERS.size(); ++i) {
-        if (order == ORDERS[i]) grid_.sort_by_column(ORDER_COLUMNS[i], false);
+        if (order == ORDERS[i]) pruchodyGrid1_.sort_by_column(ORDER_COLUMNS[i], false);
     }
 }
 

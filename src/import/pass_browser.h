@@ -23,11 +23,11 @@ class PassBrowser {
     void list_passes();
 
     forms::Context& ctx_;
-    ui::ComboBox& periods_;
-    ui::ComboBox& employees_;
-    ui::ComboBox& order_;
-    ui::Label& count_;
-    ui::StringGrid& grid_;
+    ui::ComboBox& pruchodyboxobdobi_;
+    ui::ComboBox& pruchodyboxzam_;
+    ui::ComboBox& pruchodyboxtrid_;
+    ui::Label& pruchodypocet_;
+    ui::StringGrid& pruchodyGrid1_;
 };
 
 }  // namespace import

@@ -1,6 +1,7 @@
 #include "import/pass_rows.h"
 
 #include "import/field_split.h"
+#include "store/employee_item.h"
 #include "store/text.h"
 
 namespace import {
@@ -13,6 +14,11 @@ std::string padded(int64_t v) {
     out += std::to_string(v);
     return out;
 }
+
+// The first 30 characters after the "(", or of an item without one, may hold
+// the ")". Counting bytes comes to the same: only one-byte characters stand
+// between a "(" and the ")" of a number.
+constexpr store::ItemCut PASS_LIST_CUT{.limit = 30, .from_start_without_open = true};
 
 }  // namespace
 
@@ -56,12 +62,10 @@ std::string pass_file_of_period(std::string_view item, uint64_t& month, uint64_t
 }
 
 int64_t employee_of_item(std::string_view item) {
-    const std::size_t open = item.find('(');
-    const std::string_view after = open == std::string_view::npos ? item : item.substr(open + 1);
-    const std::string inside = store::trim(store::utf8_copy(after, 0, 30));
-    const std::size_t close = inside.find(')');
     int64_t oscis = 0;
-    if (close != std::string::npos) store::text_to_int(store::trim(inside.substr(0, close)), oscis);
+    if (const auto text = store::employee_item_number_text(item, PASS_LIST_CUT)) {
+        store::text_to_int(*text, oscis);
+    }
     return oscis;
 }
 

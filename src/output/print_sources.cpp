@@ -20,47 +20,37 @@ std::vector<std::string> grid_row(const ui::StringGrid& grid, int r, int cols) {
 
 }  // namespace
 
-ReportGridSource::ReportGridSource(forms::Context& ctx)
-    : ctx_(ctx),
-      grid_(ctx.form1.find<ui::StringGrid>("sestGrid")),
-      sestboxmes_(ctx.form1.find<ui::ComboBox>("sestboxmes")),
-      sestboxrok_(ctx.form1.find<ui::ComboBox>("sestboxrok")),
-      sestavasumar_(ctx.form1.find<ui::Label>("sestavasumar")),
-      progress_(ctx.form1.find<ui::ProgressBar>("sestavaProgressBar")) {}
+ReportGridSource::ReportGridSource(forms::Context& ctx, ReportControls& report)
+    : ctx_(ctx), c_(report) {}
 
 std::vector<std::string> ReportGridSource::row(int r) {
-    return grid_row(grid_, r, grid_.col_count());
+    return grid_row(c_.sestGrid, r, c_.sestGrid.col_count());
 }
 
 void ReportGridSource::started() {
-    progress_.set_position(0);
-    progress_.set_visible(true);
+    c_.sestavaProgressBar.set_position(0);
+    c_.sestavaProgressBar.set_visible(true);
     ctx_.app.set_cursor(ui::Cursor::Busy);
 }
 
 void ReportGridSource::before_row(int r) {
-    progress_.set_position(progress_position(r, ctx_.state.POCZAM()));
+    c_.sestavaProgressBar.set_position(progress_position(r, ctx_.state.POCZAM()));
     ctx_.app.sleep_ms(ROW_PAUSE_MS);
     ctx_.app.process_messages();
 }
 
 void ReportGridSource::finished() {
     ctx_.app.set_cursor(ui::Cursor::Normal);
-    progress_.set_visible(false);
+    c_.sestavaProgressBar.set_visible(false);
 }
 
-StatementGridSource::StatementGridSource(forms::Context& ctx)
-    : ctx_(ctx),
-      grid_(ctx.form1.find<ui::StringGrid>("prohlGrid")),
-      prohlboxzam_(ctx.form1.find<ui::ComboBox>("prohlboxzam")),
-      prohlboxmes_(ctx.form1.find<ui::ComboBox>("prohlboxmes")),
-      prohlboxrok_(ctx.form1.find<ui::ComboBox>("prohlboxrok")),
-      prohlsumar_(ctx.form1.find<ui::Label>("prohlsumar")),
-      prohlsumar2_(ctx.form1.find<ui::Label>("prohlsumar2")),
-      report_progress_(ctx.form1.find<ui::ProgressBar>("sestavaProgressBar")) {}
+StatementGridSource::StatementGridSource(forms::Context& ctx,
+                                         evaluation::StatementControls& statement,
+                                         ReportControls& report)
+    : ctx_(ctx), c_(statement), report_(report) {}
 
 std::vector<std::string> StatementGridSource::row(int r) {
-    return grid_row(grid_, r, STATEMENT_COLUMNS);
+    return grid_row(c_.prohlGrid, r, STATEMENT_COLUMNS);
 }
 
 void StatementGridSource::started() {
@@ -73,7 +63,7 @@ void StatementGridSource::before_row(int) {
 
 void StatementGridSource::finished() {
     ctx_.app.set_cursor(ui::Cursor::Normal);
-    report_progress_.set_visible(false);
+    report_.sestavaProgressBar.set_visible(false);
 }
 
 }  // namespace output

@@ -7,24 +7,25 @@
 
 namespace output {
 
-PrintWindow::PrintWindow(forms::Context& ctx)
-    : PrintWindow(ctx, std::make_unique<ui::print::CupsPrinter>()) {}
+PrintWindow::PrintWindow(forms::Context& ctx, const PrintedTabs& tabs)
+    : PrintWindow(ctx, tabs, std::make_unique<ui::print::CupsPrinter>()) {}
 
-PrintWindow::PrintWindow(forms::Context& ctx, std::unique_ptr<ui::print::Printer> printer)
-    : PrintWindow(ctx, *printer) {
+PrintWindow::PrintWindow(forms::Context& ctx, const PrintedTabs& tabs,
+                         std::unique_ptr<ui::print::Printer> printer)
+    : PrintWindow(ctx, tabs, *printer) {
     own_printer_ = std::move(printer);
 }
 
-PrintWindow::PrintWindow(forms::Context& ctx, ui::print::Printer& printer)
+PrintWindow::PrintWindow(forms::Context& ctx, const PrintedTabs& tabs, ui::print::Printer& printer)
     : ctx_(ctx),
+      tabs_(tabs),
       printer_(printer),
       TiskListBox1_(ctx.form2.find<ui::ListBox>("TiskListBox1")),
-      TiskButton1_(ctx.form2.find<ui::Button>("TiskButton1")),
-      PrintBtn_(ctx.form1.find<ui::Button>("PrintBtn")) {
+      TiskButton1_(ctx.form2.find<ui::Button>("TiskButton1")) {
     ctx.form2.on_activate = [this] { FormActivate(); };
     TiskButton1_.on_click = [this] { TiskButton1Click(); };
-    PrintBtn_.on_click = [this] { PrintBtnClick(); };
-    ctx.form1.find<ui::Image>("vypistisk").on_click = [this] { vypistiskClick(); };
+    tabs_.report.PrintBtn.on_click = [this] { PrintBtnClick(); };
+    tabs_.statement.vypistisk.on_click = [this] { vypistiskClick(); };
     FormCreate();
 }
 
@@ -43,7 +44,7 @@ void PrintWindow::FormActivate() {
 }
 
 void PrintWindow::show_for(int mode) {
-    PrintBtn_.set_tag(mode);
+    tabs_.report.PrintBtn.set_tag(mode);
     FormActivate();
 }
 
@@ -65,12 +66,12 @@ void PrintWindow::TiskButton1Click() {
 }
 
 void PrintWindow::print_report() {
-    ReportGridSource source(ctx_);
+    ReportGridSource source(ctx_, tabs_.report);
     output::print_report(printer_, source, ctx_.app.clock());
 }
 
 void PrintWindow::print_statement() {
-    StatementGridSource source(ctx_);
+    StatementGridSource source(ctx_, tabs_.statement, tabs_.report);
     output::print_statement(printer_, source, ctx_.app.clock());
 }
 

@@ -4,7 +4,9 @@
 // of the main window.
 #include <memory>
 
+#include "evaluation/statement_controls.h"
 #include "forms/context.h"
+#include "output/report_controls.h"
 #include "ui/controls.h"
 #include "ui/print/printer.h"
 
@@ -13,13 +15,20 @@ namespace output {
 constexpr int PRINT_REPORT = 1;
 constexpr int PRINT_STATEMENT = 2;
 
+// The controls of the two tabs whose grids the window prints.
+struct PrintedTabs {
+    evaluation::StatementControls& statement;
+    ReportControls& report;
+};
+
 class PrintWindow {
   public:
-    // Prints on the system's printers through CUPS.
-    explicit PrintWindow(forms::Context& ctx);
+    // Prints the two tabs' grids on the system's printers through CUPS.
+    PrintWindow(forms::Context& ctx, const PrintedTabs& tabs);
     // Prints on a printer it owns, or on one the caller keeps.
-    PrintWindow(forms::Context& ctx, std::unique_ptr<ui::print::Printer> printer);
-    PrintWindow(forms::Context& ctx, ui::print::Printer& printer);
+    PrintWindow(forms::Context& ctx, const PrintedTabs& tabs,
+                std::unique_ptr<ui::print::Printer> printer);
+    PrintWindow(forms::Context& ctx, const PrintedTabs& tabs, ui::print::Printer& printer);
     ~PrintWindow();
 
     // Hides the window.
@@ -36,18 +45,18 @@ class PrintWindow {
     void vypistiskClick() { show_for(PRINT_STATEMENT); }
     // Stores the print mode (the report's print button's tag) and opens the window.
     void show_for(int mode);
-    int print_mode() const { return PrintBtn_.tag(); }
+    int print_mode() const { return tabs_.report.PrintBtn.tag(); }
 
   private:
     void print_report();
     void print_statement();
 
     forms::Context& ctx_;
+    PrintedTabs tabs_;
     std::unique_ptr<ui::print::Printer> own_printer_;
     ui::print::Printer& printer_;
     ui::ListBox& TiskListBox1_;
     ui::Button& TiskButton1_;
-    ui::Button& PrintBtn_;
 };
 
 }  // namespace output

@@ -8,15 +8,10 @@
 
 namespace output {
 
-ReportCsv::ReportCsv(forms::Context& ctx)
-    : ctx_(ctx),
-      report_(ctx),
-      sestGrid_(ctx.form1.find<ui::StringGrid>("sestGrid")),
-      sestboxmes_(ctx.form1.find<ui::ComboBox>("sestboxmes")),
-      sestboxrok_(ctx.form1.find<ui::ComboBox>("sestboxrok")) {
-    auto& icon = ctx.form1.find<ui::Image>("sestexportcsv");
-    icon.on_click = [this] { sestexportcsvClick(); };
-    icon.on_double_click = [this] { sestexportcsvClick(); };
+ReportCsv::ReportCsv(forms::Context& ctx, ReportControls& controls)
+    : ctx_(ctx), c_(controls), report_(ctx, controls) {
+    c_.sestexportcsv.on_click = [this] { sestexportcsvClick(); };
+    c_.sestexportcsv.on_double_click = [this] { sestexportcsvClick(); };
 }
 
 void ReportCsv::sestexportcsvClick() {
@@ -35,10 +30,10 @@ void ReportCsv::sestexportcsvClick() {
 
 void ReportCsv::write_file(const std::string& path) {
     store::TextWriter out(path);
-    out.line(csv_text_line("Sestava docházky za období: " + selected_item(sestboxmes_) + " / " +
-                           selected_item(sestboxrok_)));
+    out.line(csv_text_line("Sestava docházky za období: " + selected_item(c_.sestboxmes) + " / " +
+                           selected_item(c_.sestboxrok)));
     out.line("");
-    write_grid_lines(out, sestGrid_, csv_cells_line, [this](int r) { report_.before_row(r); });
+    write_grid_lines(out, c_.sestGrid, csv_cells_line, [this](int r) { report_.before_row(r); });
     out.line("");
     out.line(csv_text_line(summary_line_text(report_.summary())));
     out.close();

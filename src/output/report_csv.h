@@ -4,6 +4,7 @@
 
 #include "forms/context.h"
 #include "output/print_sources.h"
+#include "output/report_controls.h"
 #include "ui/controls.h"
 
 namespace output {
@@ -12,7 +13,7 @@ inline const std::string REPORT_CSV_FILE_NAME = "sestava_dochazky.csv";
 
 class ReportCsv {
   public:
-    explicit ReportCsv(forms::Context& ctx);
+    ReportCsv(forms::Context& ctx, ReportControls& controls);
 
     // The icon's click and double click. Between two rows it shows progress,
     // pauses and lets pending events run; each row is read when its turn comes.
@@ -22,10 +23,8 @@ class ReportCsv {
     void write_file(const std::string& path);
 
     forms::Context& ctx_;
+    ReportControls& c_;
     ReportGridSource report_;
-    ui::StringGrid& sestGrid_;
-    ui::ComboBox& sestboxmes_;
-    ui::ComboBox& sestboxrok_;
 };
 
 }  // namespace output

@@ -7,6 +7,7 @@
 #include "evaluation/period_lists.h"
 #include "evaluation/statement_tab.h"
 #include "output/progress.h"
+#include "store/employee_item.h"
 #include "store/text.h"
 #include "ui/window.h"
 
@@ -58,65 +59,52 @@ std::string report_summary2_text(int32_t weekend, int32_t night) {
 }
 
 ReportTab::ReportTab(forms::Context& ctx, evaluation::StatementTab& statement)
-    : ctx_(ctx),
-      statement_(statement),
-      sestboxmes_(ctx.form1.find<ui::ComboBox>("sestboxmes")),
-      sestboxrok_(ctx.form1.find<ui::ComboBox>("sestboxrok")),
-      sestavastart_(ctx.form1.find<ui::Button>("sestavastart")),
-      sestavasumar_(ctx.form1.find<ui::Label>("sestavasumar")),
-      sestavasumar2_(ctx.form1.find<ui::Label>("sestavasumar2")),
-      sestavaProgressBar_(ctx.form1.find<ui::ProgressBar>("sestavaProgressBar")),
-      sestexportcsv_(ctx.form1.find<ui::Image>("sestexportcsv")),
-      PrintBtn_(ctx.form1.find<ui::Button>("PrintBtn")),
-      sestGrid_(ctx.form1.find<ui::StringGrid>("sestGrid")),
-      prohlboxzam_(ctx.form1.find<ui::ComboBox>("prohlboxzam")),
-      prohlboxmes_(ctx.form1.find<ui::ComboBox>("prohlboxmes")),
-      prohlboxrok_(ctx.form1.find<ui::ComboBox>("prohlboxrok")) {
-    ctx.form1.find<ui::TabSheet>("TabSheet8").on_show = [this] { TabSheet8Show(); };
-    sestavastart_.on_click = [this] { sestavastartClick(); };
-    sestboxmes_.on_change = [this] { sestavastartClick(); };
-    sestboxrok_.on_change = [this] { sestavastartClick(); };
+    : ctx_(ctx), statement_(statement), c_(ctx.form1), prohl_(statement.controls()) {
+    c_.TabSheet8.on_show = [this] { TabSheet8Show(); };
+    c_.sestavastart.on_click = [this] { sestavastartClick(); };
+    c_.sestboxmes.on_change = [this] { sestavastartClick(); };
+    c_.sestboxrok.on_change = [this] { sestavastartClick(); };
 }
 
 void ReportTab::set_icons_visible(bool on) {
-    sestexportcsv_.set_visible(on);
-    PrintBtn_.set_visible(on);
+    c_.sestexportcsv.set_visible(on);
+    c_.PrintBtn.set_visible(on);
 }
 
 void ReportTab::TabSheet8Show() {
-    sestavaProgressBar_.set_position(0);
-    sestavaProgressBar_.set_visible(false);
+    c_.sestavaProgressBar.set_position(0);
+    c_.sestavaProgressBar.set_visible(false);
     set_icons_visible(false);
 
-    evaluation::fill_period_lists(sestboxmes_, sestboxrok_, ctx_.app.clock().today());
+    evaluation::fill_period_lists(c_.sestboxmes, c_.sestboxrok, ctx_.app.clock().today());
 
     const store::State& s = ctx_.state;
     if (s.VYBRANYZAM != -1) {
-        sestboxrok_.select(s.VYBRANYROK);
-        sestboxmes_.select(s.VYBRANYMES);
+        c_.sestboxrok.select(s.VYBRANYROK);
+        c_.sestboxmes.select(s.VYBRANYMES);
     }
 
-    sestGrid_.set_row_count(1);
-    sestavasumar_.set_caption("Tlačítkem Zobraz spustíte výpočet.");
-    sestavasumar2_.set_caption("");
+    c_.sestGrid.set_row_count(1);
+    c_.sestavasumar.set_caption("Tlačítkem Zobraz spustíte výpočet.");
+    c_.sestavasumar2.set_caption("");
 
     ctx_.app.process_messages();
     statement_.TabSheet2Show();
 }
 
 void ReportTab::sestavastartClick() {
-    if (sestavastart_.tag() == IDLE) {
-        sestavastart_.set_tag(RUNNING);
-        sestavastart_.set_caption("Stop");
+    if (c_.sestavastart.tag() == IDLE) {
+        c_.sestavastart.set_tag(RUNNING);
+        c_.sestavastart.set_caption("Stop");
         set_icons_visible(false);
         zobrazsestavu();
         set_icons_visible(true);
-        sestavastart_.set_caption(sestavastart_.tag() == RUNNING ? "Zobraz" : "Stopnuto");
-        sestavastart_.set_tag(IDLE);
+        c_.sestavastart.set_caption(c_.sestavastart.tag() == RUNNING ? "Zobraz" : "Stopnuto");
+        c_.sestavastart.set_tag(IDLE);
     } else {
         // Entered again while running: the loop notices before its next employee.
-        sestavastart_.set_tag(IDLE);
-        sestavastart_.set_caption("Zastavuji");
+        c_.sestavastart.set_tag(IDLE);
+        c_.sestavastart.set_caption("Zastavuji");
         set_icons_visible(false);
     }
 }
@@ -124,23 +112,23 @@ void ReportTab::sestavastartClick() {
 void ReportTab::zobrazsestavu() {
     try {
         ctx_.app.set_cursor(ui::Cursor::Busy);
-        sestGrid_.set_row_count(1);
-        sestGrid_.set_subject(sestboxmes_.text() + '\n' + sestboxrok_.text());
+        c_.sestGrid.set_row_count(1);
+        c_.sestGrid.set_subject(c_.sestboxmes.text() + '\n' + c_.sestboxrok.text());
         reset_totals(ctx_.state.totals);
         GrandTotals sums;
 
-        prohlboxrok_.select(sestboxrok_.item_index());
-        prohlboxmes_.select(sestboxmes_.item_index());
+        prohl_.prohlboxrok.select(c_.sestboxrok.item_index());
+        prohl_.prohlboxmes.select(c_.sestboxmes.item_index());
 
-        sestavasumar_.set_caption("Probíhá výpočet...");
-        sestavasumar2_.set_caption("");
-        sestavaProgressBar_.set_position(0);
-        sestavaProgressBar_.set_visible(true);
+        c_.sestavasumar.set_caption("Probíhá výpočet...");
+        c_.sestavasumar2.set_caption("");
+        c_.sestavaProgressBar.set_position(0);
+        c_.sestavaProgressBar.set_visible(true);
 
         // The count is taken once; employees deleted meanwhile leave empty rows.
         const int count = ctx_.state.POCZAM();
         for (int i = 1; i <= count; ++i) {
-            if (sestavastart_.tag() != RUNNING) continue;
+            if (c_.sestavastart.tag() != RUNNING) continue;
             evaluate_employee(i, count, sums);
         }
 
@@ -157,10 +145,10 @@ void ReportTab::zobrazsestavu() {
 void ReportTab::evaluate_employee(int i, int count, GrandTotals& sums) {
     store::StatementTotals& t = ctx_.state.totals;
     reset_totals(t);
-    sestavaProgressBar_.set_position(progress_position(i, count));
+    c_.sestavaProgressBar.set_position(progress_position(i, count));
     // A stop seen here still lets this employee complete.
     ctx_.app.process_messages();
-    prohlboxzam_.select(i - 1);
+    prohl_.prohlboxzam.select(i - 1);
     statement_.zobrazvypis();
 
     add_to(sums.SUMFOND, t.SESTFOND);
@@ -169,7 +157,7 @@ void ReportTab::evaluate_employee(int i, int count, GrandTotals& sums) {
     add_to(sums.SUMVIKEND, t.SESTVIKEND);
     add_to(sums.SUMNOCNI, t.SESTNOCNI);
 
-    sestGrid_.set_row_count(i + 1);
+    c_.sestGrid.set_row_count(i + 1);
     fill_row(i);
 }
 
@@ -187,16 +175,16 @@ void ReportTab::fill_row(int i) {
                                  std::to_string(t.SESTABSENCI),
                                  store::duration_text(t.SESTVIKEND),
                                  store::duration_text(t.SESTNOCNI)};
-    const int cols = std::min<int>(sestGrid_.col_count(), std::size(cells));
-    for (int c = 0; c < cols; ++c) sestGrid_.set_cell(c, i, cells[c]);
+    const int cols = std::min<int>(c_.sestGrid.col_count(), std::size(cells));
+    for (int c = 0; c < cols; ++c) c_.sestGrid.set_cell(c, i, cells[c]);
 }
 
 void ReportTab::show_summary(const GrandTotals& sums) {
     const std::string summary = report_summary_text(sums.SUMODPRAC, sums.SUMFOND, sums.SUMBALANC);
-    sestavaProgressBar_.set_visible(false);
-    sestavasumar_.set_caption(summary);
-    sestavasumar2_.set_caption(report_summary2_text(sums.SUMVIKEND, sums.SUMNOCNI));
-    sestavasumar2_.set_font(ui::colour::purple);
+    c_.sestavaProgressBar.set_visible(false);
+    c_.sestavasumar.set_caption(summary);
+    c_.sestavasumar2.set_caption(report_summary2_text(sums.SUMVIKEND, sums.SUMNOCNI));
+    c_.sestavasumar2.set_font(ui::colour::purple);
 }
 
 }  // namespace output

@@ -3,7 +3,9 @@
 // statement, computed by driving the statement tab's lists and run.
 #include <cstdint>
 
+#include "evaluation/statement_controls.h"
 #include "forms/context.h"
+#include "output/report_controls.h"
 #include "ui/controls.h"
 
 namespace evaluation {
@@ -25,6 +27,9 @@ class ReportTab {
     // The run over every employee; stops between employees when the flag drops.
     void zobrazsestavu();
 
+    // The tab's controls, for the classes that read the tab.
+    ReportControls& controls() { return c_; }
+
   private:
     struct GrandTotals {
         int32_t SUMODPRAC = 0, SUMFOND = 0, SUMBALANC = 0, SUMVIKEND = 0, SUMNOCNI = 0;
@@ -37,18 +42,8 @@ class ReportTab {
 
     forms::Context& ctx_;
     evaluation::StatementTab& statement_;
-    ui::ComboBox& sestboxmes_;
-    ui::ComboBox& sestboxrok_;
-    ui::Button& sestavastart_;
-    ui::Label& sestavasumar_;
-    ui::Label& sestavasumar2_;
-    ui::ProgressBar& sestavaProgressBar_;
-    ui::Image& sestexportcsv_;
-    ui::Button& PrintBtn_;
-    ui::StringGrid& sestGrid_;
-    ui::ComboBox& prohlboxzam_;
-    ui::ComboBox& prohlboxmes_;
-    ui::ComboBox& prohlboxrok_;
+    ReportControls c_;
+    evaluation::StatementControls& prohl_;  // the statement tab's, which the run drives
 };
 
 // "-" and the duration text of the absolute value for a negative balance,

@@ -25,15 +25,10 @@ std::string summary_line_text(const std::string& caption) {
     return "Sumář měsíce: " + caption;
 }
 
-StatementFiles::StatementFiles(forms::Context& ctx)
-    : ctx_(ctx),
-      prohlboxzam_(ctx.form1.find<ui::ComboBox>("prohlboxzam")),
-      prohlboxmes_(ctx.form1.find<ui::ComboBox>("prohlboxmes")),
-      prohlboxrok_(ctx.form1.find<ui::ComboBox>("prohlboxrok")),
-      prohlGrid_(ctx.form1.find<ui::StringGrid>("prohlGrid")),
-      prohlsumar_(ctx.form1.find<ui::Label>("prohlsumar")) {
-    on_click_or_double_click(ctx.form1.find<ui::Image>("ikonatisk"), [this] { ikonatiskClick(); });
-    on_click_or_double_click(ctx.form1.find<ui::Image>("exportcsv"), [this] { exportcsvClick(); });
+StatementFiles::StatementFiles(forms::Context& ctx, evaluation::StatementControls& controls)
+    : ctx_(ctx), c_(controls) {
+    on_click_or_double_click(c_.ikonatisk, [this] { ikonatiskClick(); });
+    on_click_or_double_click(c_.exportcsv, [this] { exportcsvClick(); });
 }
 
 void StatementFiles::ikonatiskClick() {
@@ -45,9 +40,9 @@ void StatementFiles::exportcsvClick() {
 }
 
 std::string StatementFiles::title() const {
-    const std::string employee = selected_item(prohlboxzam_);
-    return "Docházka pracovníka: " + employee + " za období: " + selected_item(prohlboxmes_) +
-           " / " + selected_item(prohlboxrok_);
+    const std::string employee = selected_item(c_.prohlboxzam);
+    return "Docházka pracovníka: " + employee + " za období: " + selected_item(c_.prohlboxmes) +
+           " / " + selected_item(c_.prohlboxrok);
 }
 
 void StatementFiles::write_statement(const std::string& file_name, TextLine text_line,
@@ -58,9 +53,9 @@ void StatementFiles::write_statement(const std::string& file_name, TextLine text
     store::TextWriter out(*path);
     out.line(text_line(title()));
     out.line("");
-    write_grid_lines(out, prohlGrid_, row_line);
+    write_grid_lines(out, c_.prohlGrid, row_line);
     out.line("");
-    out.line(text_line(summary_line_text(prohlsumar_.caption())));
+    out.line(text_line(summary_line_text(c_.prohlsumar.caption())));
     out.close();
     ctx_.app.set_cursor(ui::Cursor::Normal);
 }

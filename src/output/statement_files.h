@@ -3,6 +3,7 @@
 // file of the statement the tab shows.
 #include <string>
 
+#include "evaluation/statement_controls.h"
 #include "forms/context.h"
 #include "output/grid_file.h"
 #include "ui/controls.h"
@@ -14,7 +15,7 @@ inline const std::string STATEMENT_CSV_FILE_NAME = "export_dochazky.csv";
 
 class StatementFiles {
   public:
-    explicit StatementFiles(forms::Context& ctx);
+    StatementFiles(forms::Context& ctx, evaluation::StatementControls& controls);
 
     // The text file; the icon's click and double click.
     void ikonatiskClick();
@@ -30,11 +31,7 @@ class StatementFiles {
     std::string title() const;
 
     forms::Context& ctx_;
-    ui::ComboBox& prohlboxzam_;
-    ui::ComboBox& prohlboxmes_;
-    ui::ComboBox& prohlboxrok_;
-    ui::StringGrid& prohlGrid_;
-    ui::Label& prohlsumar_;
+    evaluation::StatementControls& c_;
 };
 
 // "Sumář měsíce: " + the summary label's caption.

@@ -1,12 +1,10 @@
 #pragma once
-// Text helpers shared by every tab: numbers from text, trimming, the employee
-// list item, duration and date texts, weekday names, text lines, UTF-8 copies.
+// Text helpers shared by every tab: numbers from text, trimming, duration and
+// date texts, weekday names, text lines, UTF-8 copies.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "store/records.h"
 
 namespace store {
 
@@ -23,13 +21,6 @@ int64_t checked_number(std::string_view text, int64_t min, int64_t max);
 
 // Removes every character of code 32 or below from both ends.
 std::string trim(std::string_view text);
-
-// JMENO + " (" + OSCIS + ")".
-std::string employee_item(const TZAM& z);
-// The personal number of an employee list item: the text after its first "("
-// (at most 30 bytes), trimmed, up to the first ")", trimmed, as a signed number;
-// false (and 0) when there is no "(", no ")" after it, or no number.
-bool employee_item_number(std::string_view item, int64_t& oscis);
 
 // hh:mm, both parts at least two digits, a leading "-" for negative values.
 std::string duration_text(int64_t minutes);

@@ -74,7 +74,6 @@ class Control {
     int width() const { return width_; }
     int height() const { return height_; }
     void set_bounds(int left, int top, int width, int height);
-    void set_left(int v) { set_bounds(v, top_, width_, height_); }
     void set_top(int v) { set_bounds(left_, v, width_, height_); }
     void set_width(int v) { set_bounds(left_, top_, v, height_); }
     void set_height(int v) { set_bounds(left_, top_, width_, v); }

@@ -138,8 +138,9 @@ class RadioGroup : public Container {
     std::vector<RadioButton*> buttons_;
 };
 
-// A drop-down pick list (no typing).
-class ComboBox : public Control {
+// A list of texts with at most one selected item. Filled and selected from
+// code it raises nothing; only the user's choice raises the list's event.
+class ItemList : public Control {
   public:
     using Control::Control;
     const std::vector<std::string>& items() const { return items_; }
@@ -151,32 +152,35 @@ class ComboBox : public Control {
     void select(int i);
     // The selected item's text, or "" when none.
     std::string text() const;
-    // User input: selects item i (while usable) and runs on_change in the guard.
+    // User input: selects item i (while usable) and raises the list's event in
+    // the guard.
     void choose(int i);
-    std::function<void()> on_change;
 
   private:
+    virtual void raise_choice() = 0;
+
     std::vector<std::string> items_;
     int index_ = -1;
 };
 
-class ListBox : public Control {
+// A drop-down pick list (no typing); the user's choice raises on_change.
+class ComboBox : public ItemList {
   public:
-    using Control::Control;
-    const std::vector<std::string>& items() const { return items_; }
-    void set_items(std::vector<std::string> items);
-    void add_item(std::string item);
-    void clear();
-    int item_index() const { return index_; }
-    void select(int i);  // from code, raises nothing
-    std::string text() const;
-    // User input: selects item i (while usable) and runs on_click in the guard.
-    void choose(int i);
+    using ItemList::ItemList;
+    std::function<void()> on_change;
+
+  private:
+    void raise_choice() override { raise_user(on_change); }
+};
+
+// The user's choice raises on_click.
+class ListBox : public ItemList {
+  public:
+    using ItemList::ItemList;
     std::function<void()> on_click;
 
   private:
-    std::vector<std::string> items_;
-    int index_ = -1;
+    void raise_choice() override { raise_user(on_click); }
 };
 
 // A grid of texts addressed as cell(col, row), like the platform's grids. Rows

@@ -21,74 +21,39 @@ std::string item_text(int i, const std::vector<std::string>& items) {
 
 }  // namespace
 
-void ComboBox::set_items(std::vector<std::string> items) {
+void ItemList::set_items(std::vector<std::string> items) {
     items_ = std::move(items);
     index_ = -1;
     changed(Aspect::Items);
 }
 
-void ComboBox::add_item(std::string item) {
+void ItemList::add_item(std::string item) {
     items_.push_back(std::move(item));
     changed(Aspect::Items);
 }
 
-void ComboBox::clear() {
+void ItemList::clear() {
     set_items({});
 }
 
-void ComboBox::select(int i) {
+void ItemList::select(int i) {
     const int index = valid_index(i, items_);
     if (index == index_) return;
     index_ = index;
     changed(Aspect::Index);
 }
 
-std::string ComboBox::text() const {
+std::string ItemList::text() const {
     return item_text(index_, items_);
 }
 
-void ComboBox::choose(int i) {
+void ItemList::choose(int i) {
     if (!usable() || !in_range(i, items_)) return;
     if (i != index_) {
         index_ = i;
         changed(Aspect::Index);
     }
-    raise_user(on_change);
-}
-
-void ListBox::set_items(std::vector<std::string> items) {
-    items_ = std::move(items);
-    index_ = -1;
-    changed(Aspect::Items);
-}
-
-void ListBox::add_item(std::string item) {
-    items_.push_back(std::move(item));
-    changed(Aspect::Items);
-}
-
-void ListBox::clear() {
-    set_items({});
-}
-
-void ListBox::select(int i) {
-    const int index = valid_index(i, items_);
-    if (index == index_) return;
-    index_ = index;
-    changed(Aspect::Index);
-}
-
-std::string ListBox::text() const {
-    return item_text(index_, items_);
-}
-
-void ListBox::choose(int i) {
-    if (!usable() || !in_range(i, items_)) return;
-    if (i != index_) {
-        index_ = i;
-        changed(Aspect::Index);
-    }
-    raise_user(on_click);
+    raise_choice();
 }
 
 }  // namespace ui

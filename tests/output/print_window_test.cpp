@@ -140,7 +140,7 @@ TEST(PrintWindow, APrinterFailureEndsThePrintoutWhereItHappened) {
 TEST(PrintWindow, WithoutAPrintSystemTheErrorComesWithThePrintout) {
     cupsSetServer("/nonexistent-kalvino-dir/cups.sock");
     ReportFixture f(2);
-    f.print = std::make_unique<output::PrintWindow>(f.ctx);  // prints through CUPS
+    f.print = std::make_unique<output::PrintWindow>(f.ctx, f.printed_tabs());  // through CUPS
     f.get<ui::Image>("vypistisk").click();
     f.form2.activate();
     EXPECT_TRUE(f.app.errors.empty());

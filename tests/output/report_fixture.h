@@ -47,9 +47,9 @@ struct ReportFixture : testing_support::FormsFixture {
         store::create_with<store::TABSENCE>(store::FABSENCE, {});
         statement = std::make_unique<evaluation::StatementTab>(ctx);
         report = std::make_unique<output::ReportTab>(ctx, *statement);
-        print = std::make_unique<output::PrintWindow>(ctx, printer);
-        statement_files = std::make_unique<output::StatementFiles>(ctx);
-        report_csv = std::make_unique<output::ReportCsv>(ctx);
+        print = std::make_unique<output::PrintWindow>(ctx, printed_tabs(), printer);
+        statement_files = std::make_unique<output::StatementFiles>(ctx, statement->controls());
+        report_csv = std::make_unique<output::ReportCsv>(ctx, report->controls());
     }
     ui::ComboBox& months() { return get<ui::ComboBox>("sestboxmes"); }
     ui::ComboBox& years() { return get<ui::ComboBox>("sestboxrok"); }
@@ -62,6 +62,8 @@ struct ReportFixture : testing_support::FormsFixture {
     ui::StringGrid& grid() { return get<ui::StringGrid>("sestGrid"); }
     ui::ListBox& printer_list() { return form2.find<ui::ListBox>("TiskListBox1"); }
     ui::Button& print_start() { return form2.find<ui::Button>("TiskButton1"); }
+
+    output::PrintedTabs printed_tabs() { return {statement->controls(), report->controls()}; }
 
     // Shows the report tab as the user does.
     void show_report_tab() {

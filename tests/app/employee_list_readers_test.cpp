@@ -1,0 +1,83 @@
+// The statement, day editing and pass tabs read the employee list item back
+// each by its own rule; one table keeps the three rules side by side.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "editing/selection.h"
+#include "evaluation/statement_tab.h"
+#include "import/pass_rows.h"
+
+namespace {
+
+std::optional<int32_t> statement_number(const std::string& item) {
+    try {
+        return evaluation::statement_employee_number(item);
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<int32_t> editing_number(const std::string& item) {
+    try {
+        return editing::editing_employee_number(item);
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
+TEST(EmployeeListReaders, EachTabKeepsItsRule) {
+    const std::optional<int32_t> fails;
+    const std::string far_close = "X (" + std::string(30, ' ') + "5)";
+    struct Case {
+        std::string item;
+        std::optional<int32_t> statement, editing;
+        int64_t passes;  // 0: all employees
+    };
+    const Case cases[] = {
+        {"Novák Jan (65530)", 65530, 65530, 65530},
+        {"X ( 7 )", 7, 7, 7},
+        {"X (-3)", -3, -3, -3},
+        {"X (12) (5)", 12, 12, 12},
+        {"", fails, fails, 0},
+        {"X 12", fails, fails, 0},
+        {"12)", fails, fails, 12},  // the pass list reads an item without "(" from its start
+        {"X (12", fails, fails, 0},
+        {"X ()", fails, fails, 0},
+        {"X (1a)", fails, fails, 0},
+        {"X (2147483648)", fails, fails, 2147483648},
+        {far_close, 5, fails, 0},  // the ")" beyond 30 bytes counts for the statement only
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE('"' + c.item + '"');
+        EXPECT_EQ(statement_number(c.item), c.statement);
+        EXPECT_EQ(editing_number(c.item), c.editing);
+        EXPECT_EQ(import::employee_of_item(c.item), c.passes);
+    }
+}
+
+TEST(EmployeeListReaders, FailuresNameTheItemAsEachTabAlwaysHas) {
+    try {
+        evaluation::statement_employee_number("X 12");
+        ADD_FAILURE();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "no personal number in X 12");
+    }
+    try {
+        evaluation::statement_employee_number("X (1a)");
+        ADD_FAILURE();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "'1a' is not a valid integer value");
+    }
+    try {
+        editing::editing_employee_number("X (1a)");
+        ADD_FAILURE();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "no personal number in 'X (1a)'");
+    }
+}
+
+}  // namespace
