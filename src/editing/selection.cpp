@@ -3,6 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "base/numbers.h"
 #include "store/text.h"
 
 namespace editing {
@@ -27,15 +28,15 @@ SelectionLists::SelectionLists(ui::Window& f)
 
 Period SelectionLists::period() const {
     Period p;
-    p.mes = static_cast<uint16_t>(store::checked_number(deditmes.text(), 0, UINT16_MAX));
-    p.rok = static_cast<uint16_t>(store::checked_number(deditrok.text(), 0, UINT16_MAX));
+    p.mes = static_cast<uint16_t>(base::checked_number(deditmes.text(), 0, UINT16_MAX));
+    p.rok = static_cast<uint16_t>(base::checked_number(deditrok.text(), 0, UINT16_MAX));
     p.oscis = employee_number(deditzam.text());
     return p;
 }
 
 int day_of_label(const ui::Label& label) {
     int64_t day = 0;
-    store::text_to_int(label.caption(), day);
+    base::text_to_int(label.caption(), day);
     return static_cast<int>(day);
 }
 

@@ -3,6 +3,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "base/numbers.h"
+#include "base/texts.h"
 #include "evaluation/period_lists.h"
 #include "evaluation/statement_display.h"
 #include "evaluation/statement_evaluation.h"
@@ -15,10 +17,9 @@ int32_t statement_employee_number(const std::string& item) {
     const auto open = item.find('(');
     const auto close = open == std::string::npos ? open : item.find(')', open + 1);
     if (close == std::string::npos) throw std::invalid_argument("no personal number in " + item);
-    const std::string inner =
-        store::trim(std::string_view(item).substr(open + 1, close - open - 1));
-    return static_cast<int32_t>(store::checked_number(inner, std::numeric_limits<int32_t>::min(),
-                                                      std::numeric_limits<int32_t>::max()));
+    const std::string inner = base::trim(std::string_view(item).substr(open + 1, close - open - 1));
+    return static_cast<int32_t>(base::checked_number(inner, std::numeric_limits<int32_t>::min(),
+                                                     std::numeric_limits<int32_t>::max()));
 }
 
 StatementTab::StatementTab(forms::Context& ctx)
@@ -81,9 +82,9 @@ void StatementTab::run() {
                            prohlboxrok_.text());
 
     const auto mes =
-        static_cast<uint16_t>(store::checked_number(prohlboxmes_.text(), 0, UINT16_MAX));
+        static_cast<uint16_t>(base::checked_number(prohlboxmes_.text(), 0, UINT16_MAX));
     const auto rok =
-        static_cast<uint16_t>(store::checked_number(prohlboxrok_.text(), 0, UINT16_MAX));
+        static_cast<uint16_t>(base::checked_number(prohlboxrok_.text(), 0, UINT16_MAX));
     const int32_t oscis = statement_employee_number(prohlboxzam_.text());
 
     const ui::DateTime today = ctx_.app.clock().today();

@@ -1,7 +1,9 @@
 #include "import/pass_rows.h"
 
+#include "base/numbers.h"
+#include "base/texts.h"
+#include "base/utf8.h"
 #include "import/field_split.h"
-#include "store/text.h"
 
 namespace import {
 
@@ -49,19 +51,19 @@ std::string pass_file_of_period(std::string_view item, uint64_t& month, uint64_t
     const std::size_t slash = item.find('/');
     if (slash == std::string_view::npos) return {};
     const std::string year_text(trim_view(item.substr(0, slash)));
-    const std::string month_text = store::trim(store::utf8_copy(item.substr(slash + 1), 0, 4));
-    store::text_to_uint(year_text, year);
-    store::text_to_uint(month_text, month);
+    const std::string month_text = base::trim(base::utf8::copy(item.substr(slash + 1), 0, 4));
+    base::text_to_uint(year_text, year);
+    base::text_to_uint(month_text, month);
     return "pr" + month_text + "r" + year_text;
 }
 
 int64_t employee_of_item(std::string_view item) {
     const std::size_t open = item.find('(');
     const std::string_view after = open == std::string_view::npos ? item : item.substr(open + 1);
-    const std::string inside = store::trim(store::utf8_copy(after, 0, 30));
+    const std::string inside = base::trim(base::utf8::copy(after, 0, 30));
     const std::size_t close = inside.find(')');
     int64_t oscis = 0;
-    if (close != std::string::npos) store::text_to_int(store::trim(inside.substr(0, close)), oscis);
+    if (close != std::string::npos) base::text_to_int(base::trim(inside.substr(0, close)), oscis);
     return oscis;
 }
 

@@ -1,4 +1,4 @@
-#include "ui/utf8.h"
+#include "base/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ TEST(Utf8, WithReplacementsMendsEachMalformedByte) {
         {"tab\tand\x01", "tab\tand\x01"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ui::utf8::with_replacements(c.in), c.out) << c.in;
+        EXPECT_EQ(base::utf8::with_replacements(c.in), c.out) << c.in;
     }
 }
 
@@ -57,7 +57,7 @@ TEST(Utf8, CutWithEllipsisKeepsWholeCharactersWithinTheLimit) {
         {"\xC5\xC5\xC5\xC5", 2, "\xC5\xC5…"},  // malformed bytes count one each
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ui::utf8::cut_with_ellipsis(c.in, c.max), c.out) << c.in << " " << c.max;
+        EXPECT_EQ(base::utf8::cut_with_ellipsis(c.in, c.max), c.out) << c.in << " " << c.max;
     }
 }
 

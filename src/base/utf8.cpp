@@ -1,8 +1,8 @@
-#include "ui/utf8.h"
+#include "base/utf8.h"
 
 #include <algorithm>
 
-namespace ui::utf8 {
+namespace base::utf8 {
 
 namespace {
 
@@ -121,4 +121,61 @@ std::string cut_with_ellipsis(const std::string& text, std::size_t max_bytes) {
     return text.substr(0, end) + "…";
 }
 
-}  // namespace ui::utf8
+namespace {
+
+// Bytes of the character starting at i: the length its lead byte announces when
+// that many continuation bytes follow, else 1 (a broken byte counts alone).
+std::size_t char_bytes(std::string_view s, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    std::size_t len = 1;
+    if (lead >= 0xC0 && lead <= 0xDF)
+        len = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        len = 3;
+    else if (lead >= 0xF0 && lead <= 0xF7)
+        len = 4;
+    if (i + len > s.size()) return 1;
+    for (std::size_t k = 1; k < len; ++k) {
+        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
+    }
+    return len;
+}
+
+}  // namespace
+
+std::size_t length(std::string_view s) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < s.size(); i += char_bytes(s, i)) ++count;
+    return count;
+}
+
+std::string copy(std::string_view s, std::size_t start, std::size_t count) {
+    std::size_t i = 0, index = 0;
+    while (i < s.size() && index < start) {
+        i += char_bytes(s, i);
+        ++index;
+    }
+    const std::size_t from = i;
+    std::size_t taken = 0;
+    while (i < s.size() && taken < count) {
+        i += char_bytes(s, i);
+        ++taken;
+    }
+    return std::string(s.substr(from, i - from));
+}
+
+std::size_t fit(std::string_view s, std::size_t max_bytes) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const std::size_t n = char_bytes(s, i);
+        if (i + n > max_bytes) break;
+        i += n;
+    }
+    return i;
+}
+
+std::string cut(std::string_view s, std::size_t max_bytes) {
+    return std::string(s.substr(0, fit(s, max_bytes)));
+}
+
+}  // namespace base::utf8
