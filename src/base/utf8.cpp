@@ -1,77 +1,77 @@
 #include "base/utf8.h"
 
-#include <algorithm>
-
 namespace base::utf8 {
 
 namespace {
 
-// Length of the well-formed sequence starting at text[i], or 0 when none.
-std::size_t sequence_length(const std::string& text, std::size_t i, char32_t& out) {
-    const auto b0 = static_cast<unsigned char>(text[i]);
-    if (b0 < 0x80) {
-        out = b0;
+// The length a lead byte announces and its bits of the code point; 0 for a
+// byte that leads no sequence.
+std::size_t announced_length(unsigned char lead, char32_t& bits) {
+    if (lead < 0x80) {
+        bits = lead;
         return 1;
     }
-    std::size_t len;
-    char32_t cp;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        len = 2;
-        cp = b0 & 0x1F;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        len = 3;
-        cp = b0 & 0x0F;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        len = 4;
-        cp = b0 & 0x07;
-    } else {
-        return 0;
+    if (lead >= 0xC0 && lead <= 0xDF) {
+        bits = lead & 0x1F;
+        return 2;
     }
-    if (i + len > text.size()) return 0;
-    for (std::size_t k = 1; k < len; ++k) {
-        const auto b = static_cast<unsigned char>(text[i + k]);
-        if ((b & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (b & 0x3F);
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        bits = lead & 0x0F;
+        return 3;
     }
-    // Overlong forms, surrogates and values past U+10FFFF are not characters.
-    if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-        (cp >= 0xD800 && cp <= 0xDFFF)) {
-        return 0;
+    if (lead >= 0xF0 && lead <= 0xF7) {
+        bits = lead & 0x07;
+        return 4;
     }
-    out = cp;
-    return len;
+    return 0;
+}
+
+// Overlong forms, surrogates and values past U+10FFFF (leads 0xF5..0xF7) are
+// not characters.
+bool is_character(char32_t cp, std::size_t len) {
+    if (len == 2) return cp >= 0x80;
+    if (len == 3) return cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF);
+    if (len == 4) return cp >= 0x10000 && cp <= 0x10FFFF;
+    return true;
 }
 
 // Byte length of the character at text[i]: a malformed byte is one character.
-std::size_t step(const std::string& text, std::size_t i, char32_t& out) {
-    std::size_t len = sequence_length(text, i, out);
-    if (len == 0) {
-        out = static_cast<unsigned char>(text[i]);
-        len = 1;
-    }
-    return len;
+std::size_t step(std::string_view text, std::size_t i, char32_t& out, Rule rule) {
+    const std::size_t len = sequence_length(text, i, out, rule);
+    if (len != 0) return len;
+    out = static_cast<unsigned char>(text[i]);
+    return 1;
 }
 
 }  // namespace
+
+std::size_t sequence_length(std::string_view text, std::size_t i, char32_t& cp, Rule rule) {
+    char32_t value = 0;
+    const std::size_t len = announced_length(static_cast<unsigned char>(text[i]), value);
+    if (len == 0 || i + len > text.size()) return 0;
+    for (std::size_t k = 1; k < len; ++k) {
+        const auto b = static_cast<unsigned char>(text[i + k]);
+        if ((b & 0xC0) != 0x80) return 0;
+        value = (value << 6) | (b & 0x3F);
+    }
+    if (rule == Rule::strict && !is_character(value, len)) return 0;
+    cp = value;
+    return len;
+}
 
 std::vector<char32_t> decode(const std::string& text) {
     std::vector<char32_t> out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         char32_t cp;
-        i += step(text, i, cp);
+        i += step(text, i, cp, Rule::strict);
         out.push_back(cp);
     }
     return out;
 }
 
 std::string prefix(const std::string& text, std::size_t n) {
-    std::size_t i = 0;
-    for (std::size_t count = 0; count < n && i < text.size(); ++count) {
-        char32_t cp;
-        i += step(text, i, cp);
-    }
-    return text.substr(0, i);
+    return copy(text, 0, n, Rule::strict);
 }
 
 char32_t fold(char32_t c) {
@@ -96,7 +96,7 @@ std::string with_replacements(const std::string& text) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         char32_t cp = 0;
-        const std::size_t len = sequence_length(text, i, cp);
+        const std::size_t len = sequence_length(text, i, cp, Rule::strict);
         if (len == 0 || cp == 0) {
             out += "\xEF\xBF\xBD";
             ++i;
@@ -110,72 +110,38 @@ std::string with_replacements(const std::string& text) {
 
 std::string cut_with_ellipsis(const std::string& text, std::size_t max_bytes) {
     if (text.size() <= max_bytes) return text;
-    std::size_t end = 0;
-    for (std::size_t i = 0; i < max_bytes;) {
-        char32_t cp = 0;
-        const std::size_t len = std::max<std::size_t>(1, sequence_length(text, i, cp));
-        if (i + len > max_bytes) break;
-        i += len;
-        end = i;
-    }
-    return text.substr(0, end) + "…";
+    return cut(text, max_bytes, Rule::strict) + "…";
 }
 
-namespace {
-
-// Bytes of the character starting at i: the length its lead byte announces when
-// that many continuation bytes follow, else 1 (a broken byte counts alone).
-std::size_t char_bytes(std::string_view s, std::size_t i) {
-    const auto lead = static_cast<unsigned char>(s[i]);
-    std::size_t len = 1;
-    if (lead >= 0xC0 && lead <= 0xDF)
-        len = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        len = 3;
-    else if (lead >= 0xF0 && lead <= 0xF7)
-        len = 4;
-    if (i + len > s.size()) return 1;
-    for (std::size_t k = 1; k < len; ++k) {
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
-    }
-    return len;
-}
-
-}  // namespace
-
-std::size_t length(std::string_view s) {
+std::size_t length(std::string_view s, Rule rule) {
     std::size_t count = 0;
-    for (std::size_t i = 0; i < s.size(); i += char_bytes(s, i)) ++count;
+    char32_t cp;
+    for (std::size_t i = 0; i < s.size(); i += step(s, i, cp, rule)) ++count;
     return count;
 }
 
-std::string copy(std::string_view s, std::size_t start, std::size_t count) {
-    std::size_t i = 0, index = 0;
-    while (i < s.size() && index < start) {
-        i += char_bytes(s, i);
-        ++index;
-    }
+std::string copy(std::string_view s, std::size_t start, std::size_t count, Rule rule) {
+    char32_t cp;
+    std::size_t i = 0;
+    for (std::size_t index = 0; i < s.size() && index < start; ++index) i += step(s, i, cp, rule);
     const std::size_t from = i;
-    std::size_t taken = 0;
-    while (i < s.size() && taken < count) {
-        i += char_bytes(s, i);
-        ++taken;
-    }
+    for (std::size_t taken = 0; i < s.size() && taken < count; ++taken) i += step(s, i, cp, rule);
     return std::string(s.substr(from, i - from));
 }
 
-std::size_t fit(std::string_view s, std::size_t max_bytes) {
+std::size_t fit(std::string_view s, std::size_t max_bytes, Rule rule) {
+    char32_t cp;
     std::size_t i = 0;
     while (i < s.size()) {
-        const std::size_t n = char_bytes(s, i);
+        const std::size_t n = step(s, i, cp, rule);
         if (i + n > max_bytes) break;
         i += n;
     }
     return i;
 }
 
-std::string cut(std::string_view s, std::size_t max_bytes) {
-    return std::string(s.substr(0, fit(s, max_bytes)));
+std::string cut(std::string_view s, std::size_t max_bytes, Rule rule) {
+    return std::string(s.substr(0, fit(s, max_bytes, rule)));
 }
 
 }  // namespace base::utf8

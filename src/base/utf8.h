@@ -9,6 +9,21 @@
 
 namespace base::utf8 {
 
+// How a byte sequence that is no well-formed character is read.
+enum class Rule {
+    // Only well-formed UTF-8 is a character: no overlong forms, no surrogates,
+    // nothing past U+10FFFF. What the screen and the grid sorting see.
+    strict,
+    // Any lead byte 0xC0..0xF7 followed by the continuation bytes it announces
+    // is one character. How the stored texts, the printed lines and the text
+    // files have always been cut, so their bytes stay as they are.
+    lenient,
+};
+
+// The one decoder: the byte length of the character starting at text[i] under
+// `rule`, its code point in `cp`; 0 when no character starts there.
+std::size_t sequence_length(std::string_view text, std::size_t i, char32_t& cp, Rule rule);
+
 // Code points of `text`; a byte that does not start a well-formed sequence
 // stands for itself, so any input decodes without overrunning.
 std::vector<char32_t> decode(const std::string& text);
@@ -32,19 +47,18 @@ std::string with_replacements(const std::string& text);
 // bytes, less a well-formed character the cut would split, followed by "…".
 std::string cut_with_ellipsis(const std::string& text, std::size_t max_bytes);
 
-// Counts and cuts of the stored texts, the printed lines and the text files.
-// They read a lead byte 0xC0..0xF7 followed by the continuation bytes it
-// announces as one character; any other byte counts alone.
+// Counts and cuts by characters under `rule`; a byte that starts no character
+// counts as one.
 
 // Characters of `s`, and a copy of `count` characters from character index
 // `start` (0-based).
-std::size_t length(std::string_view s);
-std::string copy(std::string_view s, std::size_t start, std::size_t count);
+std::size_t length(std::string_view s, Rule rule);
+std::string copy(std::string_view s, std::size_t start, std::size_t count, Rule rule);
 // The bytes of the longest start of `s`, at most `max_bytes` long, that ends
-// after a whole character (a malformed byte counts as one).
-std::size_t fit(std::string_view s, std::size_t max_bytes);
+// after a whole character.
+std::size_t fit(std::string_view s, std::size_t max_bytes, Rule rule);
 // That start itself: how a text is cut to a short string field, so that no
 // letter is stored split in half.
-std::string cut(std::string_view s, std::size_t max_bytes);
+std::string cut(std::string_view s, std::size_t max_bytes, Rule rule);
 
 }  // namespace base::utf8

@@ -51,7 +51,8 @@ std::string pass_file_of_period(std::string_view item, uint64_t& month, uint64_t
     const std::size_t slash = item.find('/');
     if (slash == std::string_view::npos) return {};
     const std::string year_text(trim_view(item.substr(0, slash)));
-    const std::string month_text = base::trim(base::utf8::copy(item.substr(slash + 1), 0, 4));
+    const std::string month_text =
+        base::trim(base::utf8::copy(item.substr(slash + 1), 0, 4, base::utf8::Rule::lenient));
     base::text_to_uint(year_text, year);
     base::text_to_uint(month_text, month);
     return "pr" + month_text + "r" + year_text;
@@ -60,7 +61,8 @@ std::string pass_file_of_period(std::string_view item, uint64_t& month, uint64_t
 int64_t employee_of_item(std::string_view item) {
     const std::size_t open = item.find('(');
     const std::string_view after = open == std::string_view::npos ? item : item.substr(open + 1);
-    const std::string inside = base::trim(base::utf8::copy(after, 0, 30));
+    const std::string inside =
+        base::trim(base::utf8::copy(after, 0, 30, base::utf8::Rule::lenient));
     const std::size_t close = inside.find(')');
     int64_t oscis = 0;
     if (close != std::string::npos) base::text_to_int(base::trim(inside.substr(0, close)), oscis);

@@ -54,9 +54,9 @@ SaveCheck check_save(const std::vector<store::TZAM>& zam, const EmployeeInput& i
         out.refusal = MSG_NAME_EMPTY;
         return out;
     }
-    out.record.JMENO = base::utf8::cut(without_brackets(name), 30);
+    out.record.JMENO = base::utf8::cut(without_brackets(name), 30, base::utf8::Rule::lenient);
     out.record.OSCIS = static_cast<uint16_t>(number);
-    out.record.ODD = base::utf8::cut(in.note, 30);
+    out.record.ODD = base::utf8::cut(in.note, 30, base::utf8::Rule::lenient);
     return out;
 }
 

@@ -31,7 +31,7 @@ HolidayCheck check_holiday(const HolidayInput& in) {
         out.refusal = MSG_HOLIDAY_YEAR;
     }
     if (!out.refusal.empty()) return {out.refusal, {}};
-    r.NAZEV = base::utf8::cut(in.name, 30);
+    r.NAZEV = base::utf8::cut(in.name, 30, base::utf8::Rule::lenient);
     return out;
 }
 

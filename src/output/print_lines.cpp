@@ -18,8 +18,8 @@ const std::string& cell_at(const std::vector<std::string>& cells, std::size_t i)
 }  // namespace
 
 std::string fit(std::string_view text, std::size_t width) {
-    std::string out = base::utf8::copy(text, 0, width);
-    const std::size_t length = base::utf8::length(out);
+    std::string out = base::utf8::copy(text, 0, width, base::utf8::Rule::lenient);
+    const std::size_t length = base::utf8::length(out, base::utf8::Rule::lenient);
     if (length < width) out.append(width - length, ' ');
     return out;
 }
@@ -43,7 +43,7 @@ std::string statement_line(const std::vector<std::string>& cells) {
     const std::string& balance = t[7];
     const bool negative = !balance.empty() && balance.front() == '-';
     std::string line;
-    line += fit("| " + base::utf8::copy(t[0], 0, 2) + " " + t[1], 15);
+    line += fit("| " + base::utf8::copy(t[0], 0, 2, base::utf8::Rule::lenient) + " " + t[1], 15);
     line += fit(" | " + t[2] + " " + t[3], 10);
     line += fit(" | " + t[4] + " " + t[5], 10);
     line += fit(" | " + t[6], 9);

@@ -43,7 +43,7 @@ std::string TISKBUNKY(std::string_view TMP, uint16_t DELKA) {
     std::string padded(TMP);
     padded.append(FILL, ' ');
     const std::size_t width = std::min<std::size_t>(DELKA, padded.size());
-    const std::size_t kept = base::utf8::fit(padded, width);
+    const std::size_t kept = base::utf8::fit(padded, width, base::utf8::Rule::lenient);
     std::string out = "| ";
     out.append(padded, 0, kept);
     out.append(width - kept, ' ');

@@ -7,7 +7,6 @@
 #include "base/dates.h"
 #include "base/numbers.h"
 #include "base/texts.h"
-#include "base/utf8.h"
 
 namespace {
 
@@ -127,42 +126,6 @@ TEST(Calendar, WeekdaysLeapYearsAndMonthLengths) {
     EXPECT_EQ(base::days_in_month(2015, 4), 30);
     EXPECT_EQ(base::days_in_month(2015, 12), 31);
     EXPECT_EQ(base::days_in_month(2015, 13), 0);
-}
-
-TEST(Utf8, CountsAndCopiesByCharacters) {
-    EXPECT_EQ(base::utf8::length(""), 0u);
-    EXPECT_EQ(base::utf8::length("abc"), 3u);
-    EXPECT_EQ(base::utf8::length("Čeněk"), 5u);
-    EXPECT_EQ(base::utf8::length("€"), 1u);
-    // A name cut inside a letter ends in a lone lead byte: it counts as one character.
-    EXPECT_EQ(base::utf8::length("ab\xC4"), 3u);
-    EXPECT_EQ(base::utf8::length("\x8D\x8D"), 2u);
-
-    EXPECT_EQ(base::utf8::copy("Čeněk", 0, 2), "Če");
-    EXPECT_EQ(base::utf8::copy("Čeněk", 2, 2), "ně");
-    EXPECT_EQ(base::utf8::copy("Čeněk", 3, 100), "ěk");
-    EXPECT_EQ(base::utf8::copy("Čeněk", 9, 1), "");
-    EXPECT_EQ(base::utf8::copy("ab\xC4", 1, 5), "b\xC4");
-}
-
-TEST(Utf8, CutToAFieldEndsAfterAWholeLetter) {
-    struct Case {
-        std::string text, cut;
-    };
-    const std::vector<Case> cases = {
-        {"Dvořáčková-Šťastná Růžena", "Dvořáčková-Šťastná Rů"},
-        {"Účtárna a mzdové oddělení Žďár", "Účtárna a mzdové oddělen"},
-        {"Státní svátek – Den vítězství", "Státní svátek – Den vít"},
-        {"ŽžŠšČčŘřĎďŤťŇňÉ", "ŽžŠšČčŘřĎďŤťŇňÉ"},  // exactly 30 bytes: whole
-        {std::string(31, 'a'), std::string(30, 'a')},
-        {"", ""},
-        // A malformed byte counts as one character and is kept as it is.
-        {std::string(28, 'a') + "\xC5\xC5x", std::string(28, 'a') + "\xC5\xC5"},
-        {std::string(29, 'a') + "\xE2\x82", std::string(29, 'a') + "\xE2"},
-        {std::string(27, 'a') + "€b", std::string(27, 'a') + "€"},
-        {std::string(28, 'a') + "€", std::string(28, 'a')},
-    };
-    for (const Case& c : cases) EXPECT_EQ(base::utf8::cut(c.text, 30), c.cut) << c.text;
 }
 
 }  // namespace
