@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/dates.h"
 #include "output/exchange_export.h"
 #include "output/report_fixture.h"
-#include "store/text.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ std::vector<store::TSEANCE> year_of_sessions(int year, bool weekends) {
     std::vector<store::TSEANCE> out;
     const int32_t times[4][2] = {{360, 540}, {555, 720}, {750, 900}, {910, 1065}};
     for (uint16_t m = 1; m <= 12; ++m) {
-        for (uint16_t d = 1; d <= store::days_in_month(year, m); ++d) {
-            if (!weekends && store::iso_weekday(year, m, d) > 5) continue;
+        for (uint16_t d = 1; d <= base::days_in_month(year, m); ++d) {
+            if (!weekends && base::iso_weekday(year, m, d) > 5) continue;
             for (const auto& t : times) out.push_back({d, m, t[0], 0, t[1], 0});
         }
     }

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/dates.h"
 #include "store/records.h"
-#include "store/text.h"
 
 namespace bench_gen {
 
@@ -40,7 +40,7 @@ void terminal_log_lines(int lines, Out out, int employee_count = 500) {
                 out(std::string_view(buf, static_cast<std::size_t>(n)));
             }
         }
-        if (++day > store::days_in_month(year, month)) {
+        if (++day > base::days_in_month(year, month)) {
             day = 1;
             if (++month > 12) {
                 month = 1;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/dates.h"
 #include "evaluation/statement_tab.h"
 #include "forms/unit1.h"
 #include "forms/unit2.h"
@@ -16,7 +17,6 @@
 #include "store/files.h"
 #include "store/patterns.h"
 #include "store/state.h"
-#include "store/text.h"
 #include "support/temp_dir.h"
 #include "ui/headless_application.h"
 #include "ui/print/recording_printer.h"
@@ -50,7 +50,7 @@ store::TSEANCE session(int day, int from, int to) {
 std::vector<store::TSEANCE> march_of_sessions() {
     std::vector<store::TSEANCE> out;
     for (int d = 1; d <= 31; ++d) {
-        if (store::iso_weekday(YEAR, 3, d) > 5) continue;
+        if (base::iso_weekday(YEAR, 3, d) > 5) continue;
         out.push_back(session(d, 6 * 60, 9 * 60));
         out.push_back(session(d, 9 * 60 + 15, 12 * 60));
         out.push_back(session(d, 12 * 60 + 30, 15 * 60));

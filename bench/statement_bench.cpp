@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/default_data.h"
+#include "base/dates.h"
 #include "evaluation/statement_fixture.h"
-#include "store/text.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr int MARCH_ITEM = 2;
 std::vector<store::TSEANCE> year_of_sessions() {
     std::vector<store::TSEANCE> out;
     for (int m = 1; m <= 12; ++m) {
-        for (int d = 1; d <= store::days_in_month(2015, m); ++d) {
+        for (int d = 1; d <= base::days_in_month(2015, m); ++d) {
             out.push_back(session(d, m, {"12:30", 0, "15:00", 0}));
             out.push_back(session(d, m, {"06:00", 0, "09:00", 0}));
             out.push_back(session(d, m, {"15:10", 0, "17:45", 0}));

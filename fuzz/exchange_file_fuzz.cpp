@@ -18,7 +18,7 @@
 #include "store/files.h"
 #include "store/patterns.h"
 #include "store/state.h"
-#include "store/text.h"
+#include "support/lines.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         import::RunFiles files;
         import::ExchangeReader reader(state, files);
         const std::string_view text(reinterpret_cast<const char*>(data), size);
-        for (const std::string& line : store::split_lines(text)) {
+        for (const std::string& line : testing_support::split_lines(text)) {
             reader.read_line(import::trim_view(line));
         }
         // As at the end of a run: every change is on the disk.

@@ -1,11 +1,12 @@
 #include "editing/day_grid.h"
 
+#include "base/dates.h"
+#include "base/texts.h"
 #include "evaluation/evaluation.h"
 #include "evaluation/statement_evaluation.h"
 #include "evaluation/statement_texts.h"
 #include "store/files.h"
 #include "store/patterns.h"
-#include "store/text.h"
 
 namespace editing {
 
@@ -18,11 +19,11 @@ int append_row(ui::StringGrid& grid) {
 
 void show_session(ui::StringGrid& grid, int row, const store::TSEANCE& s, bool night_work) {
     grid.set_cell(COL_ARRIVAL_CODE, row, evaluation::code_text(s.KODPR));
-    grid.set_cell(COL_ARRIVAL, row, store::duration_text(s.CASPR));
-    grid.set_cell(COL_DEPARTURE, row, store::duration_text(s.CASOD));
+    grid.set_cell(COL_ARRIVAL, row, base::duration_text(s.CASPR));
+    grid.set_cell(COL_DEPARTURE, row, base::duration_text(s.CASOD));
     grid.set_cell(COL_DEPARTURE_CODE, row, evaluation::code_text(s.KODOD));
     grid.set_cell(COL_PRESENT, row,
-                  store::duration_text(evaluation::session_length(s.CASPR, s.CASOD, night_work)));
+                  base::duration_text(evaluation::session_length(s.CASPR, s.CASOD, night_work)));
 }
 
 void show_day(ui::StringGrid& grid, int row, const evaluation::StoredDay& day,
@@ -57,11 +58,11 @@ void fill_day_grid(ui::StringGrid& grid, const Period& p, const std::vector<stor
         store::read_all<store::TABSENCE>(store::FABSENCE), p.oscis, p.mes, p.rok);
     evaluation::SessionFileReader sessions(store::session_file_name(p.oscis, p.rok));
     int cislodne = evaluation::weekday_from_sunday(p.rok, p.mes, 1);
-    const int maxden = store::days_in_month(p.rok, p.mes);
+    const int maxden = base::days_in_month(p.rok, p.mes);
     for (int den = 1; den <= maxden; ++den) {
         const int row = append_row(grid);
-        const std::string date = store::date_text(den, p.mes, p.rok);
-        grid.set_cell(COL_WEEKDAY, row, store::weekday_name_from_sunday(cislodne - 1));
+        const std::string date = base::date_text(den, p.mes, p.rok);
+        grid.set_cell(COL_WEEKDAY, row, base::weekday_name_from_sunday(cislodne - 1));
         grid.set_cell(COL_DATE, row, date);
         show_day(grid, row,
                  evaluation::stored_day(svatek, abszammes, sessions.source(), den, p.mes, p.rok),

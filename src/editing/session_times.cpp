@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "store/text.h"
+#include "base/numbers.h"
+#include "base/texts.h"
 
 namespace editing {
 
@@ -18,7 +19,7 @@ constexpr int FIRST_CODE = 1, LAST_CODE = 2;
 // The number a text holds; a failure counts 0.
 int64_t value_or_zero(std::string_view text) {
     int64_t v = 0;
-    store::text_to_int(text, v);
+    base::text_to_int(text, v);
     return v;
 }
 
@@ -62,8 +63,8 @@ std::string old_times_text(int64_t arrival, int64_t departure) {
 OldTimes old_times(std::string_view text) {
     const auto comma = text.find(',');
     if (comma == std::string_view::npos) return {};
-    return {static_cast<int32_t>(value_or_zero(store::trim(text.substr(0, comma)))),
-            static_cast<int32_t>(value_or_zero(store::trim(text.substr(comma + 1))))};
+    return {static_cast<int32_t>(value_or_zero(base::trim(text.substr(0, comma)))),
+            static_cast<int32_t>(value_or_zero(base::trim(text.substr(comma + 1))))};
 }
 
 }  // namespace editing

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "base/dates.h"
 #include "store/exchange_sort.h"
-#include "store/text.h"
 
 namespace evaluation {
 
@@ -203,7 +203,7 @@ void evaluate_empty_day(DayResult& day, const DayNorm& norm, const Date& date, c
 }  // namespace
 
 int weekday_from_sunday(int year, int month, int day) {
-    return store::iso_weekday(year, month, day) % 7 + 1;
+    return base::iso_weekday(year, month, day) % 7 + 1;
 }
 
 int64_t session_length(int64_t a, int64_t d, bool night_work) {
@@ -255,7 +255,7 @@ StoredDay stored_day(const std::vector<store::TSVATEK>& svatek, const AbsenceMap
 void evaluate(const Input& in, const SessionSource& sessions, store::StatementTotals& totals,
               Sink& sink) {
     if (in.MES < 1 || in.MES > 12 || in.ROK < 1) throw std::invalid_argument("invalid month");
-    const int maxden = store::days_in_month(in.ROK, in.MES);
+    const int maxden = base::days_in_month(in.ROK, in.MES);
     int cislodne = weekday_from_sunday(in.ROK, in.MES, 1);
     const AbsenceMap abszammes = absence_map(in.absences, in.OSCIS, in.MES, in.ROK);
     MonthSums month;

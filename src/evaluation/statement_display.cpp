@@ -1,7 +1,8 @@
 #include "evaluation/statement_display.h"
 
+#include "base/dates.h"
+#include "base/texts.h"
 #include "evaluation/statement_texts.h"
-#include "store/text.h"
 
 namespace evaluation {
 
@@ -48,8 +49,8 @@ void StatementDisplay::show_session(int row, const store::TSEANCE& s) {
 
 void StatementDisplay::day_begins(int den, int cislodne) {
     radeksum_ = append_row();
-    c_.prohlGrid.set_cell(COL_DAY, radeksum_, store::weekday_name_from_sunday(cislodne - 1));
-    c_.prohlGrid.set_cell(COL_DATE, radeksum_, store::date_text(den, mes_, rok_));
+    c_.prohlGrid.set_cell(COL_DAY, radeksum_, base::weekday_name_from_sunday(cislodne - 1));
+    c_.prohlGrid.set_cell(COL_DATE, radeksum_, base::date_text(den, mes_, rok_));
 }
 
 void StatementDisplay::day_done(const DayResult& day) {

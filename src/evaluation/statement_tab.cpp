@@ -4,12 +4,13 @@
 #include <optional>
 #include <stdexcept>
 
+#include "base/numbers.h"
+#include "base/texts.h"
 #include "evaluation/period_lists.h"
 #include "evaluation/statement_display.h"
 #include "evaluation/statement_evaluation.h"
 #include "forms/unit1.h"
 #include "store/employee_item.h"
-#include "store/text.h"
 
 namespace evaluation {
 
@@ -17,8 +18,8 @@ int32_t statement_employee_number(const std::string& item) {
     // The whole item after the "(" may hold the ")".
     const std::optional<std::string> text = store::employee_item_number_text(item, {});
     if (!text) throw std::invalid_argument("no personal number in " + item);
-    return static_cast<int32_t>(store::checked_number(*text, std::numeric_limits<int32_t>::min(),
-                                                      std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(base::checked_number(*text, std::numeric_limits<int32_t>::min(),
+                                                     std::numeric_limits<int32_t>::max()));
 }
 
 StatementTab::StatementTab(forms::Context& ctx)
@@ -48,9 +49,9 @@ void StatementTab::run() {
     c_.prohlGrid.set_subject(c_.selection().subject());
 
     const auto mes =
-        static_cast<uint16_t>(store::checked_number(c_.prohlboxmes.text(), 0, UINT16_MAX));
+        static_cast<uint16_t>(base::checked_number(c_.prohlboxmes.text(), 0, UINT16_MAX));
     const auto rok =
-        static_cast<uint16_t>(store::checked_number(c_.prohlboxrok.text(), 0, UINT16_MAX));
+        static_cast<uint16_t>(base::checked_number(c_.prohlboxrok.text(), 0, UINT16_MAX));
     const int32_t oscis = statement_employee_number(c_.prohlboxzam.text());
 
     const ui::DateTime today = ctx_.app.clock().today();

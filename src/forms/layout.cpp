@@ -1,6 +1,6 @@
 #include "forms/layout.h"
 
-#include "store/text.h"
+#include "base/texts.h"
 
 namespace forms {
 
@@ -109,13 +109,13 @@ ui::StringGrid& add_grid(ui::Window& w, ui::Container* parent, const std::string
 
 std::vector<std::string> two_digit_items(int first, int last) {
     std::vector<std::string> items;
-    for (int i = first; i <= last; ++i) items.push_back(store::two_digits(i));
+    for (int i = first; i <= last; ++i) items.push_back(base::two_digits(i));
     return items;
 }
 
 std::vector<std::string> five_minute_items() {
     std::vector<std::string> items;
-    for (int m = 0; m < 60; m += 5) items.push_back(store::two_digits(m));
+    for (int m = 0; m < 60; m += 5) items.push_back(base::two_digits(m));
     return items;
 }
 

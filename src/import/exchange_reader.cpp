@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/numbers.h"
+#include "base/utf8.h"
 #include "import/field_split.h"
-#include "store/text.h"
 
 namespace import {
 
@@ -38,12 +39,12 @@ namespace {
 
 int64_t signed_of(std::string_view text) {
     int64_t v = 0;
-    store::text_to_int(text, v);
+    base::text_to_int(text, v);
     return v;
 }
 uint64_t unsigned_of(std::string_view text) {
     uint64_t v = 0;
-    store::text_to_uint(text, v);
+    base::text_to_uint(text, v);
     return v;
 }
 
@@ -71,7 +72,7 @@ bool integer_text(std::string_view text) {
 // as no number elsewhere, but here it is no less too wide.
 bool time_of(std::string_view text, int32_t& time) {
     int64_t v = 0;
-    if (!store::text_to_int(text, v) && integer_text(text)) return false;
+    if (!base::text_to_int(text, v) && integer_text(text)) return false;
     if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
         return false;
     time = static_cast<int32_t>(v);
@@ -131,8 +132,8 @@ bool ExchangeReader::read_employee(const Texts& f) {
 
     store::TZAM z;
     z.OSCIS = static_cast<uint16_t>(oscis);
-    z.JMENO = store::utf8_cut(without_parentheses(name), 30);
-    z.ODD = store::utf8_cut(note, 30);
+    z.JMENO = base::utf8::cut(without_parentheses(name), 30, base::utf8::Rule::lenient);
+    z.ODD = base::utf8::cut(note, 30, base::utf8::Rule::lenient);
     state_.ZAM.push_back(std::move(z));
     files_.rewrite_employees(state_);
     return false;

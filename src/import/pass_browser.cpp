@@ -9,7 +9,6 @@
 #include "store/employee_item.h"
 #include "store/files.h"
 #include "store/patterns.h"
-#include "store/text.h"
 
 namespace import {
 

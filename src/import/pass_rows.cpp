@@ -1,8 +1,10 @@
 #include "import/pass_rows.h"
 
+#include "base/numbers.h"
+#include "base/texts.h"
+#include "base/utf8.h"
 #include "import/field_split.h"
 #include "store/employee_item.h"
-#include "store/text.h"
 
 namespace import {
 
@@ -55,16 +57,17 @@ std::string pass_file_of_period(std::string_view item, uint64_t& month, uint64_t
     const std::size_t slash = item.find('/');
     if (slash == std::string_view::npos) return {};
     const std::string year_text(trim_view(item.substr(0, slash)));
-    const std::string month_text = store::trim(store::utf8_copy(item.substr(slash + 1), 0, 4));
-    store::text_to_uint(year_text, year);
-    store::text_to_uint(month_text, month);
+    const std::string month_text =
+        base::trim(base::utf8::copy(item.substr(slash + 1), 0, 4, base::utf8::Rule::lenient));
+    base::text_to_uint(year_text, year);
+    base::text_to_uint(month_text, month);
     return "pr" + month_text + "r" + year_text;
 }
 
 int64_t employee_of_item(std::string_view item) {
     int64_t oscis = 0;
     if (const auto text = store::employee_item_number_text(item, PASS_LIST_CUT)) {
-        store::text_to_int(*text, oscis);
+        base::text_to_int(*text, oscis);
     }
     return oscis;
 }

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "base/dates.h"
 #include "store/files.h"
-#include "store/text.h"
 
 namespace import {
 
@@ -20,7 +20,7 @@ uint64_t day_key(int day, int month) {
 int days_in_previous_month(int month, int year) {
     // The pairing's leap rule has no century exception.
     if (month - 1 == 2) return year % 4 == 0 ? 29 : 28;
-    return month == 1 ? 31 : store::days_in_month(year, month - 1);
+    return month == 1 ? 31 : base::days_in_month(year, month - 1);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "import/terminal_line.h"
 
+#include "base/numbers.h"
 #include "import/field_split.h"
-#include "store/text.h"
 
 namespace import {
 
@@ -12,7 +12,7 @@ constexpr char TAB = '\t';
 // A number field: 0 when it is empty or no number. Nothing reports the failure.
 int64_t number_of(std::string_view field) {
     int64_t v = 0;
-    store::text_to_int(field, v);
+    base::text_to_int(field, v);
     return v;
 }
 

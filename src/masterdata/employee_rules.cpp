@@ -1,8 +1,10 @@
 #include "masterdata/employee_rules.h"
 
+#include "base/numbers.h"
+#include "base/texts.h"
+#include "base/utf8.h"
 #include "masterdata/employee_delete.h"
 #include "store/exchange_sort.h"
-#include "store/text.h"
 
 namespace masterdata {
 
@@ -38,7 +40,7 @@ std::string without_brackets(std::string name) {
 SaveCheck check_save(const std::vector<store::TZAM>& zam, const EmployeeInput& in) {
     SaveCheck out;
     uint64_t number = 0;
-    if (!store::text_to_uint(in.number, number) || number < 1 || number > MAX_OSCIS) {
+    if (!base::text_to_uint(in.number, number) || number < 1 || number > MAX_OSCIS) {
         out.refusal = MSG_NUMBER_RANGE;
         return out;
     }
@@ -47,14 +49,14 @@ SaveCheck check_save(const std::vector<store::TZAM>& zam, const EmployeeInput& i
         out.refusal = MSG_NUMBER_EXISTS;
         return out;
     }
-    const std::string name = store::trim(in.name);
+    const std::string name = base::trim(in.name);
     if (name.empty()) {
         out.refusal = MSG_NAME_EMPTY;
         return out;
     }
-    out.record.JMENO = store::utf8_cut(without_brackets(name), 30);
+    out.record.JMENO = base::utf8::cut(without_brackets(name), 30, base::utf8::Rule::lenient);
     out.record.OSCIS = static_cast<uint16_t>(number);
-    out.record.ODD = store::utf8_cut(in.note, 30);
+    out.record.ODD = base::utf8::cut(in.note, 30, base::utf8::Rule::lenient);
     return out;
 }
 

@@ -3,16 +3,16 @@
 #include <limits>
 #include <utility>
 
+#include "base/numbers.h"
 #include "masterdata/employee_delete.h"
 #include "masterdata/employee_rules.h"
 #include "store/state.h"
-#include "store/text.h"
 
 namespace masterdata {
 
 int editor_slot(const std::string& caption) {
     int64_t k = 0;
-    if (!store::text_to_int(caption.substr(0, caption.find('/')), k)) return 0;
+    if (!base::text_to_int(caption.substr(0, caption.find('/')), k)) return 0;
     return k > 0 && k <= std::numeric_limits<int>::max() ? static_cast<int>(k) : 0;
 }
 
@@ -127,7 +127,7 @@ void EmployeesTab::zamgrid1Click() {
     const int row = zamgrid1.row();
     if (row < zamgrid1.fixed_rows() || row >= zamgrid1.row_count()) return;
     int64_t k = 0;
-    if (!store::text_to_int(zamgrid1.cell(0, row), k)) return;
+    if (!base::text_to_int(zamgrid1.cell(0, row), k)) return;
     if (k < 1 || k > static_cast<int64_t>(ListZam1.items().size())) return;
     ListZam1.select(static_cast<int>(k - 1));
     ListZam1Click();

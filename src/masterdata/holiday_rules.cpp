@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "store/text.h"
+#include "base/numbers.h"
+#include "base/utf8.h"
 
 namespace masterdata {
 
@@ -12,7 +13,7 @@ namespace {
 // A whole number within [lo, hi]; text that is no number fails like one out of range.
 bool number_in(const std::string& text, int64_t lo, int64_t hi, int32_t& value) {
     int64_t v = 0;
-    if (!store::text_to_int(text, v) || v < lo || v > hi) return false;
+    if (!base::text_to_int(text, v) || v < lo || v > hi) return false;
     value = static_cast<int32_t>(v);
     return true;
 }
@@ -30,13 +31,13 @@ HolidayCheck check_holiday(const HolidayInput& in) {
         out.refusal = MSG_HOLIDAY_YEAR;
     }
     if (!out.refusal.empty()) return {out.refusal, {}};
-    r.NAZEV = store::utf8_cut(in.name, 30);
+    r.NAZEV = base::utf8::cut(in.name, 30, base::utf8::Rule::lenient);
     return out;
 }
 
 int holiday_slot(const std::string& caption) {
     int64_t k = 0;
-    if (!store::text_to_int(caption, k)) return 0;
+    if (!base::text_to_int(caption, k)) return 0;
     return k > 0 && k <= std::numeric_limits<int>::max() ? static_cast<int>(k) : 0;
 }
 

@@ -1,11 +1,12 @@
 #include "masterdata/norm_rules.h"
 
-#include "store/text.h"
+#include "base/numbers.h"
+#include "base/texts.h"
 
 namespace masterdata {
 
 std::string norm_time_text(uint16_t hours, uint16_t minutes) {
-    return store::two_digits(hours) + ":" + store::two_digits(minutes);
+    return base::two_digits(hours) + ":" + base::two_digits(minutes);
 }
 
 int minute_item(uint16_t minutes) {
@@ -14,7 +15,7 @@ int minute_item(uint16_t minutes) {
 
 int weekday_of(const std::string& caption) {
     int64_t d = 0;
-    if (!store::text_to_int(caption, d) || d < 1 || d > 7) return 0;
+    if (!base::text_to_int(caption, d) || d < 1 || d > 7) return 0;
     return static_cast<int>(d);
 }
 

@@ -1,6 +1,6 @@
 #include "output/csv_lines.h"
 
-#include "store/text.h"
+#include "base/texts.h"
 
 namespace output {
 
@@ -18,7 +18,7 @@ std::string csv_field(std::string_view text) {
 std::string csv_cells_line(const std::vector<std::string>& cells) {
     std::string line;
     for (const std::string& cell : cells) {
-        line += csv_field(store::trim(cell));
+        line += csv_field(base::trim(cell));
         line += ';';
     }
     return line;

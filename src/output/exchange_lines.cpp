@@ -2,8 +2,8 @@
 
 #include <charconv>
 
+#include "base/numbers.h"
 #include "store/exchange_layout.h"
-#include "store/text.h"
 
 namespace output {
 
@@ -79,7 +79,7 @@ void append_absence_line(std::string& out, const store::TABSENCE& a) {
 uint16_t session_file_year(std::string_view name) {
     uint64_t year = 0;
     if (name.size() < 4) return 0;
-    store::text_to_uint(name.substr(name.size() - 4), year);
+    base::text_to_uint(name.substr(name.size() - 4), year);
     return static_cast<uint16_t>(year);
 }
 

@@ -1,6 +1,7 @@
 #include "output/print_lines.h"
 
-#include "store/text.h"
+#include "base/texts.h"
+#include "base/utf8.h"
 
 namespace output {
 
@@ -17,8 +18,8 @@ const std::string& cell_at(const std::vector<std::string>& cells, std::size_t i)
 }  // namespace
 
 std::string fit(std::string_view text, std::size_t width) {
-    std::string out = store::utf8_copy(text, 0, width);
-    const std::size_t length = store::utf8_length(out);
+    std::string out = base::utf8::copy(text, 0, width, base::utf8::Rule::lenient);
+    const std::size_t length = base::utf8::length(out, base::utf8::Rule::lenient);
     if (length < width) out.append(width - length, ' ');
     return out;
 }
@@ -31,18 +32,18 @@ std::string report_line(const std::vector<std::string>& cells) {
     std::string line;
     for (std::size_t c = 0; c < cells.size(); ++c) {
         line += '|';
-        line += fit(store::trim(cells[c]), c == 0 ? FIRST_COLUMN : OTHER_COLUMNS);
+        line += fit(base::trim(cells[c]), c == 0 ? FIRST_COLUMN : OTHER_COLUMNS);
     }
     return line + '|';
 }
 
 std::string statement_line(const std::vector<std::string>& cells) {
     std::vector<std::string> t(9);
-    for (std::size_t i = 0; i < t.size(); ++i) t[i] = store::trim(cell_at(cells, i));
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = base::trim(cell_at(cells, i));
     const std::string& balance = t[7];
     const bool negative = !balance.empty() && balance.front() == '-';
     std::string line;
-    line += fit("| " + store::utf8_copy(t[0], 0, 2) + " " + t[1], 15);
+    line += fit("| " + base::utf8::copy(t[0], 0, 2, base::utf8::Rule::lenient) + " " + t[1], 15);
     line += fit(" | " + t[2] + " " + t[3], 10);
     line += fit(" | " + t[4] + " " + t[5], 10);
     line += fit(" | " + t[6], 9);
@@ -92,8 +93,8 @@ std::string statement_footer(const std::string& date_time) {
 
 std::string default_date_time_text(const ui::DateTime& t) {
     return std::to_string(t.day) + "-" + std::to_string(t.month) + "-" +
-           store::two_digits(((t.year % 100) + 100) % 100) + " " + store::two_digits(t.hour) + ":" +
-           store::two_digits(t.minute) + ":" + store::two_digits(t.second);
+           base::two_digits(((t.year % 100) + 100) % 100) + " " + base::two_digits(t.hour) + ":" +
+           base::two_digits(t.minute) + ":" + base::two_digits(t.second);
 }
 
 }  // namespace output

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "base/texts.h"
 #include "evaluation/period_lists.h"
 #include "evaluation/statement_tab.h"
 #include "output/progress.h"
 #include "store/employee_item.h"
-#include "store/text.h"
 #include "ui/window.h"
 
 namespace output {
@@ -37,23 +37,23 @@ void add_to(int32_t& sum, int32_t value) {
 }  // namespace
 
 std::string balance_text(int64_t minutes) {
-    if (minutes >= 0) return store::duration_text(minutes);
-    std::string text = store::duration_text(-minutes);
+    if (minutes >= 0) return base::duration_text(minutes);
+    std::string text = base::duration_text(-minutes);
     text.insert(text.begin(), '-');
     return text;
 }
 
 std::string report_summary_text(int32_t worked, int32_t fund, int32_t balance) {
-    return "Celkem odpracovali: " + store::duration_text(worked) +
-           ", Fond: " + store::duration_text(fund) + ", Balanc: " + balance_text(balance);
+    return "Celkem odpracovali: " + base::duration_text(worked) +
+           ", Fond: " + base::duration_text(fund) + ", Balanc: " + balance_text(balance);
 }
 
 std::string report_summary2_text(int32_t weekend, int32_t night) {
     std::string text;
-    if (weekend > 0) text += "Víkend: " + store::duration_text(weekend);
+    if (weekend > 0) text += "Víkend: " + base::duration_text(weekend);
     if (night > 0) {
         if (weekend > 0) text += ", ";
-        text += "Noční: " + store::duration_text(night);
+        text += "Noční: " + base::duration_text(night);
     }
     return text;
 }
@@ -167,14 +167,14 @@ void ReportTab::fill_row(int i) {
     const auto slot = static_cast<std::size_t>(i - 1);
     const std::string name = slot < s.ZAM.size() ? store::employee_item(s.ZAM[slot]) : "";
     const std::string cells[] = {name,
-                                 store::duration_text(t.SESTUZNANO),
+                                 base::duration_text(t.SESTUZNANO),
                                  balance_text(t.SESTBALANC),
-                                 store::duration_text(t.SESTFOND),
+                                 base::duration_text(t.SESTFOND),
                                  std::to_string(t.SESTPRESTAVEK),
                                  std::to_string(t.SESTPRACDNI),
                                  std::to_string(t.SESTABSENCI),
-                                 store::duration_text(t.SESTVIKEND),
-                                 store::duration_text(t.SESTNOCNI)};
+                                 base::duration_text(t.SESTVIKEND),
+                                 base::duration_text(t.SESTNOCNI)};
     const int cols = std::min<int>(c_.sestGrid.col_count(), std::size(cells));
     for (int c = 0; c < cols; ++c) c_.sestGrid.set_cell(c, i, cells[c]);
 }

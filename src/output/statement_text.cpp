@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "store/text.h"
+#include "base/texts.h"
+#include "base/utf8.h"
 
 namespace output {
 
@@ -42,7 +43,7 @@ std::string TISKBUNKY(std::string_view TMP, uint16_t DELKA) {
     std::string padded(TMP);
     padded.append(FILL, ' ');
     const std::size_t width = std::min<std::size_t>(DELKA, padded.size());
-    const std::size_t kept = store::utf8_fit(padded, width);
+    const std::size_t kept = base::utf8::fit(padded, width, base::utf8::Rule::lenient);
     std::string out = "| ";
     out.append(padded, 0, kept);
     out.append(width - kept, ' ');
@@ -53,7 +54,7 @@ std::string TISKBUNKY(std::string_view TMP, uint16_t DELKA) {
 std::string statement_text_line(const std::vector<std::string>& cells) {
     std::string line;
     for (std::size_t c = 0; c < STATEMENT_TEXT_WIDTHS.size(); ++c) {
-        const std::string cell = c < cells.size() ? store::trim(cells[c]) : std::string();
+        const std::string cell = c < cells.size() ? base::trim(cells[c]) : std::string();
         line += TISKBUNKY(cell, STATEMENT_TEXT_WIDTHS[c]);
     }
     return line;

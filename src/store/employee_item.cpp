@@ -1,6 +1,6 @@
 #include "store/employee_item.h"
 
-#include "store/text.h"
+#include "base/texts.h"
 
 namespace store {
 
@@ -15,7 +15,7 @@ std::optional<std::string> employee_item_number_text(std::string_view item, cons
     const std::string_view window = after.substr(0, cut.limit);
     const auto close = window.find(')');
     if (close == std::string_view::npos) return std::nullopt;
-    return trim(window.substr(0, close));
+    return base::trim(window.substr(0, close));
 }
 
 }  // namespace store

@@ -3,12 +3,12 @@
 #include <exception>
 #include <utility>
 
-#include "ui/file_error.h"
+#include "base/file_error.h"
 
 namespace ui {
 
 std::string failure_text(const std::exception& e) {
-    if (auto* file_error = dynamic_cast<const FileError*>(&e)) {
+    if (auto* file_error = dynamic_cast<const base::FileError*>(&e)) {
         if (!file_error->file().empty()) {
             return std::string(file_error->what()) + ": " + file_error->file();
         }

@@ -2,8 +2,8 @@
 // boxes: controls with a single piece of state.
 #include <algorithm>
 
+#include "base/utf8.h"
 #include "ui/controls.h"
-#include "ui/utf8.h"
 
 namespace ui {
 
@@ -30,7 +30,7 @@ void Edit::set_text(std::string text) {
 void Edit::type(const std::string& text) {
     if (!usable() || read_only_) return;
     std::string typed =
-        max_length_ > 0 ? utf8::prefix(text, static_cast<std::size_t>(max_length_)) : text;
+        max_length_ > 0 ? base::utf8::prefix(text, static_cast<std::size_t>(max_length_)) : text;
     if (typed == text_) return;
     text_ = std::move(typed);
     changed(Aspect::Text);

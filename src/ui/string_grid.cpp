@@ -2,8 +2,8 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "base/utf8.h"
 #include "ui/controls.h"
-#include "ui/utf8.h"
 
 namespace ui {
 
@@ -124,7 +124,7 @@ void StringGrid::sort_by_column(int c, bool descending) {
     const auto first = cells_.begin() + fixed_rows_;
     std::vector<std::pair<std::vector<char32_t>, std::size_t>> keys;
     for (auto it = first; it != cells_.end(); ++it) {
-        keys.emplace_back(utf8::folded((*it)[static_cast<std::size_t>(c)]), keys.size());
+        keys.emplace_back(base::utf8::folded((*it)[static_cast<std::size_t>(c)]), keys.size());
     }
     // Stable both ways: equal keys keep their order also when descending.
     std::stable_sort(keys.begin(), keys.end(), [descending](const auto& a, const auto& b) {

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <ostream>
 
+#include "base/dates.h"
 #include "eval_support.h"
-#include "store/text.h"
 
 namespace {
 
@@ -835,7 +835,7 @@ TEST(Evaluation, WholeMarch2015AfterTheMonth) {
     evaluation::Input in = march_2015(eval_test::default_week(), BREAKS_ON);
     std::vector<store::TSEANCE> sessions;
     for (int d = 1; d <= 31; ++d) {
-        const int iso = store::iso_weekday(2015, 3, d);
+        const int iso = base::iso_weekday(2015, 3, d);
         if (iso <= 5) sessions.push_back(eval_test::session(d, 3, {"06:00", 0, "14:30", 0}));
     }
     ASSERT_EQ(sessions.size(), 22u);
@@ -877,7 +877,7 @@ TEST(Evaluation, EachWeekdayTakesItsOwnNorm) {
     store::StatementTotals totals;
     const auto st = evaluation::evaluate(in, {}, totals);
     for (const auto& d : st.days) {
-        EXPECT_EQ(d.FOND, store::iso_weekday(2015, 3, d.DEN) * 60) << d.DEN;
+        EXPECT_EQ(d.FOND, base::iso_weekday(2015, 3, d.DEN) * 60) << d.DEN;
     }
     EXPECT_EQ(st.days[0].FOND, 7 * 60);  // Sunday the 1st
     EXPECT_EQ(st.days[6].FOND, 6 * 60);  // Saturday the 7th
@@ -919,7 +919,7 @@ TEST(Evaluation, DaysWithoutSessionsAfterToday) {
         for (const auto& d : st.days) {
             EXPECT_EQ(d.kind, DayKind::Empty);
             EXPECT_EQ(d.ODPRAC, 0);
-            const bool has_fund = store::iso_weekday(2015, 3, d.DEN) <= 5;
+            const bool has_fund = base::iso_weekday(2015, 3, d.DEN) <= 5;
             EXPECT_EQ(d.BALANC, has_fund && d.DEN <= c.last_day_not_after ? -480 : 0) << d.DEN;
         }
         EXPECT_EQ(st.month.FONDMES, c.days_with_fund * 480);

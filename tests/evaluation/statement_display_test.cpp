@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "statement_fixture.h"
-#include "store/text.h"
 
 namespace {
 

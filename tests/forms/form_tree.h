@@ -3,7 +3,7 @@
 // and an estimate of how wide a text is drawn.
 #include <string>
 
-#include "ui/utf8.h"
+#include "base/utf8.h"
 #include "ui/window.h"
 
 namespace forms_test {
@@ -67,7 +67,7 @@ inline int text_width(const std::string& text, int font_size = 0) {
     static const std::u32string thin = U" .,:;!|'()/-ijlrtfIíì";
     static const std::u32string wide = U"mwMWÁČĎÉŇŘŠŤÚŮÝŽ";
     int width = 0;
-    for (char32_t ch : ui::utf8::decode(text)) {
+    for (char32_t ch : base::utf8::decode(text)) {
         if (thin.find(ch) != std::u32string::npos) {
             width += 5;
         } else if (wide.find(ch) != std::u32string::npos || (ch >= U'A' && ch <= U'Z')) {

@@ -9,7 +9,7 @@
 #include <random>
 
 #include "store/io_error.h"
-#include "store/text.h"
+#include "support/lines.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -21,6 +21,27 @@ std::vector<std::string> read_lines(const std::string& name, std::size_t piece) 
     while (reader.next(line)) lines.emplace_back(line);
     reader.close();
     return lines;
+}
+
+// The reference the reader is compared with.
+TEST(SplitLines, EveryLineEndAndALastLineWithoutOne) {
+    using Lines = std::vector<std::string>;
+    const std::pair<std::string, Lines> cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\n", {"a"}},
+        {"a\nb", {"a", "b"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"a\n\r\nb", {"a", "", "b"}},
+        {"a\r\rb", {"a", "", "b"}},
+        {"\n", {""}},
+        {"\r\n\r\n", {"", ""}},
+        {"a\tb \n", {"a\tb "}},  // nothing inside a line is touched
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(testing_support::split_lines(text), lines) << text;
 }
 
 TEST(LineReader, FindsTheLinesOfTheWholeTextWhereverAPieceEnds) {
@@ -48,7 +69,7 @@ TEST(LineReader, FindsTheLinesOfTheWholeTextWhereverAPieceEnds) {
     }
     for (const std::string& text : texts) {
         testing_support::write_text("log.dat", text);
-        const std::vector<std::string> whole = store::split_lines(text);
+        const std::vector<std::string> whole = testing_support::split_lines(text);
         for (std::size_t piece : {1, 2, 3, 7, 64, 256 * 1024}) {
             EXPECT_EQ(read_lines("log.dat", piece), whole)
                 << testing::PrintToString(text) << " in pieces of " << piece;

@@ -14,12 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "base/texts.h"
 #include "csv_reader.h"
 #include "import/exchange_reader.h"
 #include "output/exchange_export.h"
 #include "output/statement_text.h"
 #include "report_fixture.h"
-#include "store/text.h"
+#include "support/lines.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -495,8 +496,8 @@ TEST(FileOutputModel, ExchangeExportOfRandomDataReadsBack) {
         {
             import::RunFiles files;
             import::ExchangeReader reader(read_state, files);
-            for (const std::string& line : store::split_lines(out)) {
-                reader.read_line(store::trim(line));
+            for (const std::string& line : testing_support::split_lines(out)) {
+                reader.read_line(base::trim(line));
             }
         }
         const Stored want = stored_from(f.state, data_dir);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/utf8.h"
 #include "output/print_page.h"
-#include "store/text.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ TEST(PrintLines, ReportRowCellsAreTrimmedCutAndFilled) {
     for (const Case& c : cases) {
         const std::string line = report_line(c.cells);
         EXPECT_EQ(line, c.expected);
-        EXPECT_EQ(store::utf8_length(line), 118u);
+        EXPECT_EQ(base::utf8::length(line, base::utf8::Rule::lenient), 118u);
     }
     EXPECT_EQ(rule(118), std::string(118, '-'));
 }
@@ -98,10 +98,10 @@ TEST(PrintLines, StatementRowsLineUpUnderTheHeader) {
     for (const Case& c : cases) {
         const std::string line = statement_line(c.cells);
         EXPECT_EQ(line, c.expected);
-        EXPECT_EQ(store::utf8_length(line), 67u);
+        EXPECT_EQ(base::utf8::length(line, base::utf8::Rule::lenient), 67u);
         EXPECT_EQ(bar_positions(line), bar_positions(STATEMENT_HEADER)) << line;
     }
-    EXPECT_EQ(store::utf8_length(STATEMENT_HEADER), 67u);
+    EXPECT_EQ(base::utf8::length(STATEMENT_HEADER, base::utf8::Rule::lenient), 67u);
     EXPECT_EQ(bar_positions(STATEMENT_HEADER),
               (std::vector<std::size_t>{1, 17, 27, 37, 46, 55, 67}));
 }

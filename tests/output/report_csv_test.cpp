@@ -3,8 +3,8 @@
 // under it.
 #include <gtest/gtest.h>
 
+#include "base/dates.h"
 #include "report_fixture.h"
-#include "store/text.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -16,7 +16,7 @@ using testing_support::read_text;
 void worked_days(int oscis, int days) {
     std::vector<store::TSEANCE> sessions;
     for (uint16_t d = 2; sessions.size() < static_cast<std::size_t>(days); ++d) {
-        if (store::iso_weekday(2015, 3, d) > 5) continue;
+        if (base::iso_weekday(2015, 3, d) > 5) continue;
         store::TSEANCE s;
         s.DEN = d;
         s.MES = 3;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/file_error.h"
+#include "base/file_error.h"
 #include "ui/headless_application.h"
 #include "ui/window.h"
 
@@ -25,9 +25,9 @@ TEST(Guard, ShowsTheFailureAndEndsOnlyTheHandler) {
         std::function<void()> fail;
         std::string shown;
     } cases[] = {
-        {"file error names the file", [] { throw ui::FileError("File not found", "pracovnici"); },
+        {"file error names the file", [] { throw base::FileError("File not found", "pracovnici"); },
          "File not found: pracovnici"},
-        {"file error without a name", [] { throw ui::FileError("Disk full", ""); }, "Disk full"},
+        {"file error without a name", [] { throw base::FileError("Disk full", ""); }, "Disk full"},
         {"any other failure", [] { throw std::runtime_error("Neplatné číslo"); }, "Neplatné číslo"},
         {"something that is no exception", [] { throw 42; }, "Unknown error"},
     };
@@ -75,7 +75,7 @@ TEST(Guard, EndProgramTerminatesAndGoOnDoesNot) {
 TEST(Guard, HandlerNestedInProcessMessagesFailsOnItsOwn) {
     GuardFixture f;
     auto& stop = f.window.add<ui::Button>(nullptr, "Stop");
-    stop.on_click = [] { throw ui::FileError("Access denied", "import"); };
+    stop.on_click = [] { throw base::FileError("Access denied", "import"); };
     Strings log;
     f.button.on_click = [&] {
         f.app.set_cursor(ui::Cursor::Busy);

@@ -4,8 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/utf8.h"
 #include "ui/gtk/views.h"
-#include "ui/utf8.h"
 
 namespace ui::gtk {
 
@@ -105,7 +105,7 @@ void MemoView::show_lines() {
     std::string all;
     for (std::size_t i = 0; i < model_.lines().size(); ++i) {
         if (i) all += '\n';
-        all += utf8::cut_with_ellipsis(model_.lines()[i], MEMO_LINE_SHOWN_BYTES);
+        all += base::utf8::cut_with_ellipsis(model_.lines()[i], MEMO_LINE_SHOWN_BYTES);
     }
     text_.set_editable(!model_.read_only());
     text_.get_buffer()->set_text(screen_text(all));

@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-#include "ui/utf8.h"
+#include "base/utf8.h"
 
 namespace ui::gtk {
 
@@ -53,7 +53,7 @@ bool is_content(Aspect aspect) {
 }  // namespace
 
 Glib::ustring screen_text(const std::string& text) {
-    return Glib::ustring(utf8::with_replacements(text));
+    return Glib::ustring(base::utf8::with_replacements(text));
 }
 
 void ControlView::update(Aspect aspect) {

@@ -4,7 +4,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
-#include "ui/utf8.h"
+#include "base/utf8.h"
 
 namespace ui::print {
 
@@ -39,7 +39,7 @@ struct Layout {
         : layout(pango_layout_new(context)) {
         FontDescription fd(font);
         pango_layout_set_font_description(layout, fd.desc);
-        const std::string valid = ui::utf8::with_replacements(text);
+        const std::string valid = base::utf8::with_replacements(text);
         pango_layout_set_text(layout, valid.data(), static_cast<int>(valid.size()));
     }
     ~Layout() { g_object_unref(layout); }
@@ -122,7 +122,7 @@ PdfDocument::PdfDocument(const Typesetter& typesetter, PageSize page, const std:
     impl_->surface = cairo_pdf_surface_create_for_stream(
         append_bytes, &impl_->bytes, to_points(page.width), to_points(page.height));
     cairo_pdf_surface_set_metadata(impl_->surface, CAIRO_PDF_METADATA_TITLE,
-                                   ui::utf8::with_replacements(title).c_str());
+                                   base::utf8::with_replacements(title).c_str());
     cairo_pdf_surface_set_metadata(impl_->surface, CAIRO_PDF_METADATA_CREATOR, "Kalvino");
     impl_->cr = cairo_create(impl_->surface);
     const double scale = POINTS_PER_INCH / DEVICE_DPI;

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-namespace ui {
+namespace base {
 
 class FileError : public std::runtime_error {
   public:
@@ -17,4 +17,4 @@ class FileError : public std::runtime_error {
     std::string file_;
 };
 
-}  // namespace ui
+}  // namespace base
