@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/dates.h"
-#include "evaluation/statement_tab.h"
+#include "statement/statement_tab.h"
 #include "forms/unit1.h"
 #include "forms/unit2.h"
 #include "output/print_window.h"
@@ -83,7 +83,7 @@ struct ReportWorld {
         }
         state.VYBRANYZAM = state.VYBRANYMES = state.VYBRANYROK = -1;
         store::create_with<store::TABSENCE>(store::FABSENCE, {});
-        statement = std::make_unique<evaluation::StatementTab>(ctx);
+        statement = std::make_unique<statement::StatementTab>(ctx);
         report = std::make_unique<output::ReportTab>(ctx, *statement);
         print = std::make_unique<output::PrintWindow>(
             ctx, output::PrintedTabs{statement->controls(), report->controls()}, printer);
@@ -109,7 +109,7 @@ struct ReportWorld {
     store::State state;
     forms::Context ctx{app, form1, form2, state};
     ui::print::RecordingPrinter printer;
-    std::unique_ptr<evaluation::StatementTab> statement;
+    std::unique_ptr<statement::StatementTab> statement;
     std::unique_ptr<output::ReportTab> report;
     std::unique_ptr<output::PrintWindow> print;
 };

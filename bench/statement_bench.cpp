@@ -7,7 +7,7 @@
 
 #include "app/default_data.h"
 #include "base/dates.h"
-#include "evaluation/statement_fixture.h"
+#include "statement/statement_fixture.h"
 
 namespace {
 

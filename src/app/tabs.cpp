@@ -1,7 +1,7 @@
 #include "app/tabs.h"
 
 #include "editing/editing_tab.h"
-#include "evaluation/statement_tab.h"
+#include "statement/statement_tab.h"
 #include "import/import_tab.h"
 #include "import/pass_browser.h"
 #include "masterdata/employees_tab.h"
@@ -30,7 +30,7 @@ Tabs::Tabs(forms::Context& ctx, ui::print::Printer* printer)
     : employees(std::make_unique<masterdata::EmployeesTab>(ctx)),
       norm(std::make_unique<masterdata::NormTab>(ctx)),
       holidays(std::make_unique<masterdata::HolidaysTab>(ctx)),
-      statement(std::make_unique<evaluation::StatementTab>(ctx)),
+      statement(std::make_unique<statement::StatementTab>(ctx)),
       editing(std::make_unique<editing::EditingTab>(ctx)),
       passes(std::make_unique<import::PassBrowser>(ctx)),
       import(std::make_unique<import::ImportTab>(ctx)),

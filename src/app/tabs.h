@@ -9,7 +9,7 @@ class EmployeesTab;
 class HolidaysTab;
 class NormTab;
 }  // namespace masterdata
-namespace evaluation {
+namespace statement {
 class StatementTab;
 }
 namespace editing {
@@ -39,7 +39,7 @@ struct Tabs {
     std::unique_ptr<masterdata::EmployeesTab> employees;
     std::unique_ptr<masterdata::NormTab> norm;
     std::unique_ptr<masterdata::HolidaysTab> holidays;
-    std::unique_ptr<evaluation::StatementTab> statement;
+    std::unique_ptr<statement::StatementTab> statement;
     std::unique_ptr<editing::EditingTab> editing;
     std::unique_ptr<import::PassBrowser> passes;
     std::unique_ptr<import::ImportTab> import;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "editing/session_times.h"
-#include "evaluation/period_lists.h"
+#include "forms/period_lists.h"
 #include "ui/controls.h"
 #include "ui/window.h"
 
@@ -39,7 +39,7 @@ class EditControls {
 
     void clear_old_times() { editlabelpuvcasy.set_caption(""); }
 
-    evaluation::PeriodSelection selection() const { return {deditzam, deditmes, deditrok}; }
+    forms::PeriodSelection selection() const { return {deditzam, deditmes, deditrok}; }
 
     ui::TabSheet& TabSheet3;
     ui::ComboBox &deditzam, &deditmes, &deditrok;

@@ -5,7 +5,7 @@
 
 #include "editing/day_grid.h"
 #include "editing/selection.h"
-#include "evaluation/period_lists.h"
+#include "forms/period_lists.h"
 #include "evaluation/statement_texts.h"
 #include "store/files.h"
 
@@ -43,7 +43,7 @@ void EditingTab::TabSheet3Show() {
 }
 
 void EditingTab::zobrazedit() {
-    evaluation::run_discarding_failures(ctx_.app, [this] { build(); });
+    forms::run_discarding_failures(ctx_.app, [this] { build(); });
 }
 
 void EditingTab::build() {
@@ -60,7 +60,7 @@ void EditingTab::build() {
 
 void EditingTab::Image6Click() {
     c_.deditmes.select(ctx_.app.clock().today().month - 1);
-    c_.deditrok.select(evaluation::CURRENT_YEAR_ITEM);
+    c_.deditrok.select(forms::CURRENT_YEAR_ITEM);
     c_.deditzam.select(0);
     zobrazedit();
 }

@@ -45,7 +45,7 @@ void ReportGridSource::finished() {
 }
 
 StatementGridSource::StatementGridSource(forms::Context& ctx,
-                                         evaluation::StatementControls& statement,
+                                         statement::StatementControls& statement,
                                          ReportControls& report)
     : ctx_(ctx), c_(statement), report_(report) {}
 

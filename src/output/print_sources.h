@@ -1,7 +1,7 @@
 #pragma once
 // The printouts' input read live from the main window's controls, and the
 // window's work between the rows: progress, the pause and pending events.
-#include "evaluation/statement_controls.h"
+#include "statement/statement_controls.h"
 #include "forms/context.h"
 #include "output/print_layout.h"
 #include "output/report_controls.h"
@@ -29,7 +29,7 @@ class ReportGridSource : public ReportSource {
 class StatementGridSource : public StatementSource {
   public:
     // The report's progress bar is hidden when the statement's printout ends.
-    StatementGridSource(forms::Context& ctx, evaluation::StatementControls& statement,
+    StatementGridSource(forms::Context& ctx, statement::StatementControls& statement,
                         ReportControls& report);
     std::string employee() override { return c_.prohlboxzam.text(); }
     std::string month() override { return c_.prohlboxmes.text(); }
@@ -44,7 +44,7 @@ class StatementGridSource : public StatementSource {
 
   private:
     forms::Context& ctx_;
-    evaluation::StatementControls& c_;
+    statement::StatementControls& c_;
     ReportControls& report_;
 };
 

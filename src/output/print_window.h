@@ -4,7 +4,7 @@
 // of the main window.
 #include <memory>
 
-#include "evaluation/statement_controls.h"
+#include "statement/statement_controls.h"
 #include "forms/context.h"
 #include "output/report_controls.h"
 #include "ui/controls.h"
@@ -17,7 +17,7 @@ constexpr int PRINT_STATEMENT = 2;
 
 // The controls of the two tabs whose grids the window prints.
 struct PrintedTabs {
-    evaluation::StatementControls& statement;
+    statement::StatementControls& statement;
     ReportControls& report;
 };
 

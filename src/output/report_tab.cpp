@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "base/texts.h"
-#include "evaluation/period_lists.h"
-#include "evaluation/statement_tab.h"
+#include "forms/period_lists.h"
+#include "statement/statement_tab.h"
 #include "output/progress.h"
 #include "store/employee_item.h"
 #include "ui/window.h"
@@ -58,7 +58,7 @@ std::string report_summary2_text(int32_t weekend, int32_t night) {
     return text;
 }
 
-ReportTab::ReportTab(forms::Context& ctx, evaluation::StatementTab& statement)
+ReportTab::ReportTab(forms::Context& ctx, statement::StatementTab& statement)
     : ctx_(ctx), statement_(statement), c_(ctx.form1), prohl_(statement.controls()) {
     c_.TabSheet8.on_show = [this] { TabSheet8Show(); };
     c_.sestavastart.on_click = [this] { sestavastartClick(); };
@@ -76,7 +76,7 @@ void ReportTab::TabSheet8Show() {
     c_.sestavaProgressBar.set_visible(false);
     set_icons_visible(false);
 
-    evaluation::fill_period_lists(c_.sestboxmes, c_.sestboxrok, ctx_.app.clock().today());
+    forms::fill_period_lists(c_.sestboxmes, c_.sestboxrok, ctx_.app.clock().today());
 
     const store::State& s = ctx_.state;
     if (s.VYBRANYZAM != -1) {

@@ -3,12 +3,12 @@
 // statement, computed by driving the statement tab's lists and run.
 #include <cstdint>
 
-#include "evaluation/statement_controls.h"
 #include "forms/context.h"
 #include "output/report_controls.h"
+#include "statement/statement_controls.h"
 #include "ui/controls.h"
 
-namespace evaluation {
+namespace statement {
 class StatementTab;
 }
 
@@ -16,7 +16,7 @@ namespace output {
 
 class ReportTab {
   public:
-    ReportTab(forms::Context& ctx, evaluation::StatementTab& statement);
+    ReportTab(forms::Context& ctx, statement::StatementTab& statement);
 
     // Fills the period lists (the remembered period or today's), clears the
     // grid and fills the statement tab's lists. Starts no run.
@@ -41,9 +41,9 @@ class ReportTab {
     void show_summary(const GrandTotals& sums);
 
     forms::Context& ctx_;
-    evaluation::StatementTab& statement_;
+    statement::StatementTab& statement_;
     ReportControls c_;
-    evaluation::StatementControls& prohl_;  // the statement tab's, which the run drives
+    statement::StatementControls& prohl_;  // the statement tab's, which the run drives
 };
 
 // "-" and the duration text of the absolute value for a negative balance,

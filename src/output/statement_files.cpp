@@ -25,7 +25,7 @@ std::string summary_line_text(const std::string& caption) {
     return "Sumář měsíce: " + caption;
 }
 
-StatementFiles::StatementFiles(forms::Context& ctx, evaluation::StatementControls& controls)
+StatementFiles::StatementFiles(forms::Context& ctx, statement::StatementControls& controls)
     : ctx_(ctx), c_(controls) {
     on_click_or_double_click(c_.ikonatisk, [this] { ikonatiskClick(); });
     on_click_or_double_click(c_.exportcsv, [this] { exportcsvClick(); });

@@ -3,7 +3,7 @@
 // file of the statement the tab shows.
 #include <string>
 
-#include "evaluation/statement_controls.h"
+#include "statement/statement_controls.h"
 #include "forms/context.h"
 #include "output/grid_file.h"
 #include "ui/controls.h"
@@ -15,7 +15,7 @@ inline const std::string STATEMENT_CSV_FILE_NAME = "export_dochazky.csv";
 
 class StatementFiles {
   public:
-    StatementFiles(forms::Context& ctx, evaluation::StatementControls& controls);
+    StatementFiles(forms::Context& ctx, statement::StatementControls& controls);
 
     // The text file; the icon's click and double click.
     void ikonatiskClick();
@@ -31,7 +31,7 @@ class StatementFiles {
     std::string title() const;
 
     forms::Context& ctx_;
-    evaluation::StatementControls& c_;
+    statement::StatementControls& c_;
 };
 
 // "Sumář měsíce: " + the summary label's caption.

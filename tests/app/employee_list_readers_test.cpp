@@ -8,14 +8,14 @@
 #include <string>
 
 #include "editing/selection.h"
-#include "evaluation/statement_tab.h"
+#include "statement/statement_tab.h"
 #include "import/pass_rows.h"
 
 namespace {
 
 std::optional<int32_t> statement_number(const std::string& item) {
     try {
-        return evaluation::statement_employee_number(item);
+        return statement::statement_employee_number(item);
     } catch (const std::invalid_argument&) {
         return std::nullopt;
     }
@@ -61,13 +61,13 @@ TEST(EmployeeListReaders, EachTabKeepsItsRule) {
 
 TEST(EmployeeListReaders, FailuresNameTheItemAsEachTabAlwaysHas) {
     try {
-        evaluation::statement_employee_number("X 12");
+        statement::statement_employee_number("X 12");
         ADD_FAILURE();
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "no personal number in X 12");
     }
     try {
-        evaluation::statement_employee_number("X (1a)");
+        statement::statement_employee_number("X (1a)");
         ADD_FAILURE();
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "'1a' is not a valid integer value");

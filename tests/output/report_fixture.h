@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "evaluation/statement_tab.h"
+#include "statement/statement_tab.h"
 #include "forms/context.h"
 #include "forms/unit1.h"
 #include "forms/unit2.h"
@@ -45,7 +45,7 @@ struct ReportFixture : testing_support::FormsFixture {
         }
         state.VYBRANYZAM = state.VYBRANYMES = state.VYBRANYROK = -1;
         store::create_with<store::TABSENCE>(store::FABSENCE, {});
-        statement = std::make_unique<evaluation::StatementTab>(ctx);
+        statement = std::make_unique<statement::StatementTab>(ctx);
         report = std::make_unique<output::ReportTab>(ctx, *statement);
         print = std::make_unique<output::PrintWindow>(ctx, printed_tabs(), printer);
         statement_files = std::make_unique<output::StatementFiles>(ctx, statement->controls());
@@ -85,7 +85,7 @@ struct ReportFixture : testing_support::FormsFixture {
     int data_rows() { return grid().row_count() - 1; }
 
     ui::print::RecordingPrinter printer{{"Kancelář", "PDF"}, "Kancelář"};
-    std::unique_ptr<evaluation::StatementTab> statement;
+    std::unique_ptr<statement::StatementTab> statement;
     std::unique_ptr<output::ReportTab> report;
     std::unique_ptr<output::PrintWindow> print;
     std::unique_ptr<output::StatementFiles> statement_files;

@@ -1,16 +1,16 @@
 #pragma once
 // The statement tab's controls, found once by name and handed to every class
 // that reads the tab (its files, the report, the printout).
-#include "evaluation/period_lists.h"
+#include "forms/period_lists.h"
 #include "ui/controls.h"
 #include "ui/window.h"
 
-namespace evaluation {
+namespace statement {
 
 struct StatementControls {
     explicit StatementControls(ui::Window& form1);
 
-    PeriodSelection selection() const { return {prohlboxzam, prohlboxmes, prohlboxrok}; }
+    forms::PeriodSelection selection() const { return {prohlboxzam, prohlboxmes, prohlboxrok}; }
 
     ui::TabSheet& TabSheet2;
     ui::ComboBox& prohlboxzam;
@@ -24,4 +24,4 @@ struct StatementControls {
     ui::Image& exportcsv;
 };
 
-}  // namespace evaluation
+}  // namespace statement

@@ -1,9 +1,9 @@
-#include "evaluation/period_lists.h"
+#include "forms/period_lists.h"
 
 #include "forms/layout.h"
 #include "store/employee_item.h"
 
-namespace evaluation {
+namespace forms {
 
 namespace {
 
@@ -70,4 +70,4 @@ std::string PeriodSelection::subject() const {
     return employees.text() + '\n' + months.text() + '\n' + years.text();
 }
 
-}  // namespace evaluation
+}  // namespace forms

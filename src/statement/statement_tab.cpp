@@ -1,4 +1,4 @@
-#include "evaluation/statement_tab.h"
+#include "statement/statement_tab.h"
 
 #include <limits>
 #include <optional>
@@ -6,13 +6,13 @@
 
 #include "base/numbers.h"
 #include "base/texts.h"
-#include "evaluation/period_lists.h"
-#include "evaluation/statement_display.h"
 #include "evaluation/statement_evaluation.h"
+#include "forms/period_lists.h"
 #include "forms/unit1.h"
+#include "statement/statement_display.h"
 #include "store/employee_item.h"
 
-namespace evaluation {
+namespace statement {
 
 int32_t statement_employee_number(const std::string& item) {
     // The whole item after the "(" may hold the ")".
@@ -37,7 +37,7 @@ void StatementTab::TabSheet2Show() {
 }
 
 void StatementTab::zobrazvypis() {
-    run_discarding_failures(ctx_.app, [this] { run(); });
+    forms::run_discarding_failures(ctx_.app, [this] { run(); });
 }
 
 void StatementTab::run() {
@@ -56,8 +56,8 @@ void StatementTab::run() {
 
     const ui::DateTime today = ctx_.app.clock().today();
     StatementDisplay display(c_, Label20_, mes, rok);
-    run_evaluation(oscis, mes, rok, {today.year, today.month, today.day}, st, display);
+    evaluation::run_evaluation(oscis, mes, rok, {today.year, today.month, today.day}, st, display);
     ctx_.app.set_cursor(ui::Cursor::Normal);
 }
 
-}  // namespace evaluation
+}  // namespace statement

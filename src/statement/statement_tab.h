@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "evaluation/statement_controls.h"
 #include "forms/context.h"
+#include "statement/statement_controls.h"
 #include "ui/controls.h"
 
-namespace evaluation {
+namespace statement {
 
 class StatementTab {
   public:
@@ -37,4 +37,4 @@ class StatementTab {
 // std::invalid_argument when there is none.
 int32_t statement_employee_number(const std::string& item);
 
-}  // namespace evaluation
+}  // namespace statement

@@ -4,20 +4,20 @@
 #include <cstdint>
 
 #include "evaluation/evaluation.h"
-#include "evaluation/statement_controls.h"
+#include "statement/statement_controls.h"
 #include "ui/controls.h"
 
-namespace evaluation {
+namespace statement {
 
-class StatementDisplay : public Sink {
+class StatementDisplay : public evaluation::Sink {
   public:
     // The grid is expected to hold just its title row. Label20 is the status
     // line.
     StatementDisplay(const StatementControls& controls, ui::Label& Label20, uint16_t mes,
                      uint16_t rok);
     void day_begins(int den, int cislodne) override;
-    void day_done(const DayResult& day) override;
-    void month_done(const MonthResult& month) override;
+    void day_done(const evaluation::DayResult& day) override;
+    void month_done(const evaluation::MonthResult& month) override;
 
   private:
     int append_row();
@@ -31,4 +31,4 @@ class StatementDisplay : public Sink {
     int radeksum_ = 0;  // the row on which the current day begins
 };
 
-}  // namespace evaluation
+}  // namespace statement

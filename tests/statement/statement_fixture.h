@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "eval_support.h"
-#include "evaluation/statement_tab.h"
+#include "evaluation/eval_support.h"
+#include "statement/statement_tab.h"
 #include "forms/context.h"
 #include "forms/unit1.h"
 #include "forms/unit2.h"
@@ -29,7 +29,7 @@ struct StatementFixture : testing_support::FormsFixture {
         state.ZAM = {{"Nováková Jana", 12, ""}, {"Dvořák Petr", 3, ""}};
         state.VYBRANYZAM = state.VYBRANYMES = state.VYBRANYROK = -1;
         store::create_with<store::TABSENCE>(store::FABSENCE, {});
-        tab = std::make_unique<evaluation::StatementTab>(ctx);
+        tab = std::make_unique<statement::StatementTab>(ctx);
     }
     ui::ComboBox& employees() { return get<ui::ComboBox>("prohlboxzam"); }
     ui::ComboBox& months() { return get<ui::ComboBox>("prohlboxmes"); }
@@ -57,7 +57,7 @@ struct StatementFixture : testing_support::FormsFixture {
         store::create_with<store::TSEANCE>(store::session_file_name(oscis, year), s);
     }
 
-    std::unique_ptr<evaluation::StatementTab> tab;
+    std::unique_ptr<statement::StatementTab> tab;
 };
 
 }  // namespace eval_test

@@ -201,10 +201,10 @@ TEST(StatementDisplay, EmployeeNumberBetweenFirstParentheses) {
     };
     for (const Case& c : cases) {
         if (c.number == 0) {
-            EXPECT_THROW(evaluation::statement_employee_number(c.item), std::invalid_argument)
+            EXPECT_THROW(statement::statement_employee_number(c.item), std::invalid_argument)
                 << c.item;
         } else {
-            EXPECT_EQ(evaluation::statement_employee_number(c.item), c.number) << c.item;
+            EXPECT_EQ(statement::statement_employee_number(c.item), c.number) << c.item;
         }
     }
 }

@@ -1,6 +1,6 @@
 // The statement tab: its lists, the remembered selection, and the runs that
 // the user and the monthly report start.
-#include "evaluation/statement_tab.h"
+#include "statement/statement_tab.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "ui/clock.h"
 #include "ui/controls.h"
 
-namespace evaluation {
+namespace forms {
 
 // The year list's item of the current year (the second: next year is first).
 constexpr int CURRENT_YEAR_ITEM = 1;
@@ -55,4 +55,4 @@ struct PeriodSelection {
 // would ever reset it.
 void run_discarding_failures(ui::Application& app, const std::function<void()>& run);
 
-}  // namespace evaluation
+}  // namespace forms

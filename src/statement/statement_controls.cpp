@@ -1,6 +1,6 @@
-#include "evaluation/statement_controls.h"
+#include "statement/statement_controls.h"
 
-namespace evaluation {
+namespace statement {
 
 StatementControls::StatementControls(ui::Window& f)
     : TabSheet2(f.find<ui::TabSheet>("TabSheet2")),
@@ -14,4 +14,4 @@ StatementControls::StatementControls(ui::Window& f)
       ikonatisk(f.find<ui::Image>("ikonatisk")),
       exportcsv(f.find<ui::Image>("exportcsv")) {}
 
-}  // namespace evaluation
+}  // namespace statement
