@@ -145,9 +145,6 @@ class RecordImages {
     // A use of an image the caller kept, as get() counts one.
     void touch(RecordImage& image) { image.last_use_ = ++use_clock_; }
 
-    std::size_t open_descriptors() const { return open_; }
-    std::size_t images() const { return images_.size(); }
-
   private:
     friend class RecordImage;
     void load(RecordImage& image, bool create_missing);
