@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "store/record_file.h"
+#include "support/record_printers.h"
 
 namespace testing_support {
 
