@@ -10,6 +10,7 @@
 #include "base/dates.h"
 #include "output/exchange_export.h"
 #include "output/report_fixture.h"
+#include "support/record_files.h"
 
 namespace {
 
@@ -32,10 +33,11 @@ struct ExportSetup {
         for (int i = 1; i <= employees; ++i) {
             const auto oscis = static_cast<uint16_t>(i);
             f.state.ZAM.push_back({"Zaměstnanec " + std::to_string(i), oscis, "Výroba"});
-            store::create_with<store::TSEANCE>(store::session_file_name(oscis, 2015), sessions);
+            testing_support::create_with<store::TSEANCE>(store::session_file_name(oscis, 2015),
+                                                         sessions);
             absences.push_back({2, 3, 2015, oscis, 1});
         }
-        store::create_with<store::TABSENCE>(store::FABSENCE, absences);
+        testing_support::create_with<store::TABSENCE>(store::FABSENCE, absences);
         lines = static_cast<int64_t>(employees) * (1 + static_cast<int64_t>(sessions.size()) + 1);
     }
     output_test::ReportFixture f;
@@ -62,8 +64,8 @@ BENCHMARK(BM_ExchangeExport)->Arg(50)->Arg(100)->Arg(250)->Arg(500)->Unit(benchm
 // March 2015 of one employee, four sessions every day: 125 grid rows.
 struct StatementSetup {
     StatementSetup() : f(1) {
-        store::create_with<store::TSEANCE>(store::session_file_name(1, 2015),
-                                           year_of_sessions(2015, true));
+        testing_support::create_with<store::TSEANCE>(store::session_file_name(1, 2015),
+                                                     year_of_sessions(2015, true));
         f.form1.show();
         f.get<ui::PageControl>("PageControl1").choose_page(1);
         f.get<ui::ComboBox>("prohlboxmes").choose(2);

@@ -35,6 +35,7 @@
 #include "import/text_file.h"
 #include "store/files.h"
 #include "store/patterns.h"
+#include "support/record_files.h"
 #include "support/temp_dir.h"
 #include "ui/headless_application.h"
 
@@ -76,10 +77,10 @@ class Program {
         app.set_clock(&clock);
         forms::build_unit1(form1);
         forms::build_unit2(form2);
-        store::create_with<store::TIMPORT>(store::FIMPORT, {});
-        store::create_with<store::TABSENCE>(store::FABSENCE, {});
+        testing_support::create_with<store::TIMPORT>(store::FIMPORT, {});
+        testing_support::create_with<store::TABSENCE>(store::FABSENCE, {});
         state.ZAM = bench_gen::employees(EMPLOYEES);
-        store::create_with(store::FPRACOVNICI, state.ZAM);
+        testing_support::create_with(store::FPRACOVNICI, state.ZAM);
         tab = std::make_unique<import::ImportTab>(ctx);
         form1.find<ui::PageControl>("PageControl1").choose_page(5);
     }
@@ -232,7 +233,7 @@ void BM_ExchangeImport(benchmark::State& st) {
         ui::HeadlessApplication app;
         Program p(app);
         p.state.ZAM.clear();
-        store::create_with<store::TZAM>(store::FPRACOVNICI, {});
+        testing_support::create_with<store::TZAM>(store::FPRACOVNICI, {});
         testing_support::write_text("export.tvq", bench_gen::exchange_file(EMPLOYEES, sessions));
         p.choose("TVQ");
         const auto start = std::chrono::steady_clock::now();

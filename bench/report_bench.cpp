@@ -17,6 +17,7 @@
 #include "store/files.h"
 #include "store/patterns.h"
 #include "store/state.h"
+#include "support/record_files.h"
 #include "support/temp_dir.h"
 #include "ui/headless_application.h"
 #include "ui/print/recording_printer.h"
@@ -79,10 +80,10 @@ struct ReportWorld {
         const std::vector<store::TSEANCE> month = march_of_sessions();
         for (int i = 1; i <= EMPLOYEES; ++i) {
             state.ZAM.push_back({"Zaměstnanec " + std::to_string(i), static_cast<uint16_t>(i), ""});
-            store::create_with(store::session_file_name(i, YEAR), month);
+            testing_support::create_with(store::session_file_name(i, YEAR), month);
         }
         state.VYBRANYZAM = state.VYBRANYMES = state.VYBRANYROK = -1;
-        store::create_with<store::TABSENCE>(store::FABSENCE, {});
+        testing_support::create_with<store::TABSENCE>(store::FABSENCE, {});
         statement = std::make_unique<statement::StatementTab>(ctx);
         report = std::make_unique<output::ReportTab>(ctx, *statement);
         print = std::make_unique<output::PrintWindow>(

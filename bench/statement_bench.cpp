@@ -8,6 +8,7 @@
 #include "app/default_data.h"
 #include "base/dates.h"
 #include "statement/statement_fixture.h"
+#include "support/record_files.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ struct Setup {
     Setup() {
         f.state.SVATEK = app::default_holidays();
         eval_test::StatementFixture::store_sessions(EMPLOYEE, 2015, year_of_sessions());
-        store::create_with<store::TABSENCE>(store::FABSENCE, absences());
+        testing_support::create_with<store::TABSENCE>(store::FABSENCE, absences());
         f.tab->TabSheet2Show();
         f.months().select(MARCH_ITEM);
     }

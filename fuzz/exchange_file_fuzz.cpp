@@ -93,8 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::ScratchRun scratch;
     store::State state;
     state.ZAM = {{"Novák Jan", 7, "Sklad"}, {"Dvořák Petr", 12, ""}};
-    store::create_with<TZAM>(store::FPRACOVNICI, state.ZAM);
-    store::create_with<TABSENCE>(store::FABSENCE, {});
+    store::rewrite_whole<TZAM>(store::FPRACOVNICI, state.ZAM, false);
+    store::rewrite_whole<TABSENCE>(store::FABSENCE, {}, false);
     {
         import::RunFiles files;
         import::ExchangeReader reader(state, files);

@@ -11,10 +11,7 @@ void RunFiles::rewrite_employees(const store::State& state) {
 
 void RunFiles::write_employees(bool sync) {
     const store::State& s = *employees_;
-    store::rewrite_employees_if(
-        s,
-        [&s](int slot) { return store::is_placeholder(s.ZAM[static_cast<std::size_t>(slot - 1)]); },
-        sync);
+    store::rewrite_stored_employees(s, 0, sync);
     employees_ = nullptr;
     unsynced_employees_ = !sync;
 }

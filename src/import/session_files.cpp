@@ -9,9 +9,8 @@ namespace import {
 
 namespace {
 
-constexpr int32_t END_OF_DAY = 1439;      // 23:59
-constexpr int32_t AFTER_MIDNIGHT = 1;     // 00:01
-constexpr std::size_t CASOD_OFFSET = 12;  // CASOD, then KODOD
+constexpr int32_t END_OF_DAY = 1439;   // 23:59
+constexpr int32_t AFTER_MIDNIGHT = 1;  // 00:01
 
 uint64_t day_key(int day, int month) {
     return (static_cast<uint64_t>(month & 0xFFFF) << 16) | static_cast<uint64_t>(day & 0xFFFF);
@@ -47,8 +46,7 @@ class SessionFiles::Index : public store::ImageIndex {
     void close_session(int64_t k, int32_t casod, uint16_t kodod) {
         uint8_t bytes[store::TSEANCE::size];
         std::memcpy(bytes, file_.record(k), sizeof bytes);
-        store::put_i32(bytes + CASOD_OFFSET, casod);
-        store::put_u16(bytes + CASOD_OFFSET + 4, kodod);
+        store::TSEANCE::put_departure(bytes, casod, kodod);
         file_.write(k, bytes);
     }
 

@@ -10,9 +10,7 @@ namespace masterdata {
 DeleteCounts delete_employee(const store::State& state, int slot) {
     // Taken before anything is rewritten or reloaded.
     const uint16_t oscis = state.ZAM[static_cast<std::size_t>(slot - 1)].OSCIS;
-    store::rewrite_employees_if(state, [&](int s) {
-        return s == slot || is_placeholder(state.ZAM[static_cast<std::size_t>(s - 1)]);
-    });
+    store::rewrite_stored_employees(state, slot);
     DeleteCounts counts;
     counts.POCET = delete_session_files(oscis);
     counts.POCETPR = remark_passes(oscis);
@@ -21,8 +19,8 @@ DeleteCounts delete_employee(const store::State& state, int slot) {
 }
 
 bool another_stored_employee(const store::State& state, int slot) {
-    for (std::size_t i = 0; i < state.ZAM.size(); ++i)
-        if (static_cast<int>(i) + 1 != slot && !is_placeholder(state.ZAM[i])) return true;
+    for (int s = 1; s <= state.POCZAM(); ++s)
+        if (s != slot && !state.is_placeholder(s)) return true;
     return false;
 }
 

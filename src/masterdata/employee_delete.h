@@ -10,7 +10,6 @@
 
 namespace masterdata {
 
-using store::is_placeholder;
 using store::PLACEHOLDER_NAME;
 
 // What a deletion did: files deleted, passes re-marked, absences cleared.

@@ -23,9 +23,11 @@ uint16_t proposed_number(const std::vector<store::TZAM>& zam) {
 
 namespace {
 
-bool number_taken(const std::vector<store::TZAM>& zam, uint64_t number) {
-    for (const store::TZAM& z : zam)
-        if (!is_placeholder(z) && z.OSCIS == number) return true;
+bool number_taken(const store::State& state, uint64_t number) {
+    for (int slot = 1; slot <= state.POCZAM(); ++slot)
+        if (!state.is_placeholder(slot) &&
+            state.ZAM[static_cast<std::size_t>(slot - 1)].OSCIS == number)
+            return true;
     return false;
 }
 
@@ -37,7 +39,7 @@ std::string without_brackets(std::string name) {
 
 }  // namespace
 
-SaveCheck check_save(const std::vector<store::TZAM>& zam, const EmployeeInput& in) {
+SaveCheck check_save(const store::State& state, const EmployeeInput& in) {
     SaveCheck out;
     uint64_t number = 0;
     if (!base::text_to_uint(in.number, number) || number < 1 || number > MAX_OSCIS) {
@@ -45,7 +47,7 @@ SaveCheck check_save(const std::vector<store::TZAM>& zam, const EmployeeInput& i
         return out;
     }
     // An existing employee keeps his number, so only a new one is checked.
-    if (in.new_employee && number_taken(zam, number)) {
+    if (in.new_employee && number_taken(state, number)) {
         out.refusal = MSG_NUMBER_EXISTS;
         return out;
     }

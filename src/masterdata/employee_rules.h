@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "store/records.h"
+#include "store/state.h"
 
 namespace masterdata {
 
@@ -40,6 +41,6 @@ struct SaveCheck {
     std::string refusal;
     store::TZAM record;
 };
-SaveCheck check_save(const std::vector<store::TZAM>& zam, const EmployeeInput& in);
+SaveCheck check_save(const store::State& state, const EmployeeInput& in);
 
 }  // namespace masterdata

@@ -144,7 +144,7 @@ void EmployeesTab::btnzamnovyClick() {
     Labeloscis.set_caption(std::to_string(n) + "/" + std::to_string(n));
     const uint16_t proposal = proposed_number(st_.ZAM);
     Editzamoscis.set_text(std::to_string(proposal));
-    st_.ZAM.push_back(store::TZAM{PLACEHOLDER_NAME, proposal, PLACEHOLDER_NOTE, true});
+    st_.add_placeholder(store::TZAM{store::PLACEHOLDER_NAME, proposal, PLACEHOLDER_NOTE});
     fill_list();
     Btnzamsmaz.set_enabled(false);
     zammazanien.set_enabled(false);
@@ -155,16 +155,15 @@ void EmployeesTab::btnzamnovyClick() {
 
 void EmployeesTab::BtnzamulozClick() {
     const int slot = editor_slot(Labeloscis.caption());
-    const SaveCheck check = check_save(st_.ZAM, {Editzamjmeno.text(), Editzamoscis.text(),
-                                                 Editzamodd.text(), Editzamoscis.enabled()});
+    const SaveCheck check = check_save(
+        st_, {Editzamjmeno.text(), Editzamoscis.text(), Editzamodd.text(), Editzamoscis.enabled()});
     if (!check.refusal.empty()) {
         ctx_.app.message_box(check.refusal);
         return;
     }
     if (slot < 1 || slot > st_.POCZAM()) return;
-    st_.ZAM[static_cast<std::size_t>(slot - 1)] = check.record;
-    store::rewrite_employees_if(
-        st_, [this](int s) { return is_placeholder(st_.ZAM[static_cast<std::size_t>(s - 1)]); });
+    st_.set_employee(slot, check.record);
+    store::rewrite_stored_employees(st_);
     TabSheet1Show();
 }
 

@@ -6,8 +6,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <unordered_map>
 
-#include "store/changes.h"
 #include "store/io_error.h"
 
 namespace store {
@@ -40,6 +41,43 @@ namespace file_io {
 
 void fail(int err, const std::string& name) {
     throw IoError(IoError::message_for(err), name);
+}
+
+namespace {
+
+std::unordered_map<std::string, uint64_t>& change_counts() {
+    static std::unordered_map<std::string, uint64_t> by_name;
+    return by_name;
+}
+
+uint64_t changes_in_total = 0;
+
+// The data files are named plainly, relative to the working directory; a name
+// with a folder part (an output file chosen in a dialog) that points into the
+// working directory counts for the plain name.
+std::string change_key(const std::string& name) {
+    if (name.find('/') == std::string::npos) return name;
+    std::error_code ec;
+    const std::filesystem::path path = std::filesystem::absolute(name, ec).lexically_normal();
+    const std::filesystem::path here = std::filesystem::current_path(ec);
+    if (!ec && path.parent_path() == here) return path.filename().string();
+    return path.string();
+}
+
+}  // namespace
+
+uint64_t change_count(const std::string& name) {
+    const auto it = change_counts().find(change_key(name));
+    return it == change_counts().end() ? 0 : it->second;
+}
+
+uint64_t change_total() {
+    return changes_in_total;
+}
+
+void note_change(const std::string& name) {
+    ++change_counts()[change_key(name)];
+    ++changes_in_total;
 }
 
 namespace {

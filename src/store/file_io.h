@@ -1,7 +1,7 @@
 #pragma once
 // The checked file calls under every reader and writer of the store: a failure
 // raises IoError with the run-time style message for its errno, and every
-// call that changes a file counts as a change of its name (store/changes.h).
+// call that changes a file counts as a change of its name.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,6 +10,20 @@
 namespace store::file_io {
 
 [[noreturn]] void fail(int err, const std::string& name);
+
+// The change count. Every write this program makes goes through the store, so
+// code that keeps a file's content in memory across the points where other
+// handlers run (the import run) can tell from it whether anyone wrote the file
+// meanwhile.
+//
+// How many store writes `name` has had so far in this process.
+uint64_t change_count(const std::string& name);
+// How many store writes any file has had so far: unchanged means nothing was written.
+uint64_t change_total();
+// Counts one change of `name`. Every store write path calls it before it
+// writes, creates, truncates, renames over or deletes the file; the calls
+// below do so themselves.
+void note_change(const std::string& name);
 
 // An existing file, for reading and writing.
 int open_existing(const std::string& name);

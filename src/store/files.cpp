@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-#include "store/changes.h"
 #include "store/file_io.h"
 #include "store/text_writer.h"
 
@@ -116,7 +115,7 @@ void create_marker(const std::string& name) {
 }
 
 void delete_file(const std::string& name) {
-    note_change(name);
+    file_io::note_change(name);
     // Only files go; the result is deliberately not used.
     (void)::unlink(name.c_str());
 }

@@ -1,6 +1,6 @@
 #pragma once
 // File names, search masks, markers, text files and file deletion in the
-// working directory. Every write counts as a change of its file (store/changes.h).
+// working directory. Every write counts as a change of its file (store/file_io.h).
 #include <string>
 #include <string_view>
 #include <vector>

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <utility>
 
-#include "store/changes.h"
 #include "store/file_io.h"
 #include "store/files.h"
 
@@ -39,7 +38,7 @@ void rewrite_in_place(const std::string& name, const std::vector<uint8_t>& bytes
 }  // namespace
 
 void replace_file_contents(const std::string& name, const std::vector<uint8_t>& bytes, bool sync) {
-    note_change(name);
+    file_io::note_change(name);
     // A file we may not write stays refused, as it would be when written in place.
     if (::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
         file_io::fail(errno, name);

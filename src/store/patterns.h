@@ -34,10 +34,6 @@ std::vector<T> read_all_or_empty(const std::string& name);
 template <typename T>
 void rewrite_whole(const std::string& name, const std::vector<T>& records, bool sync = true);
 
-// Create: a new file (truncating an existing one) holding exactly these records.
-template <typename T>
-void create_with(const std::string& name, const std::vector<T>& records);
-
 // Creates an empty file when none exists.
 void ensure_exists(const std::string& name);
 

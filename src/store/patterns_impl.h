@@ -29,14 +29,6 @@ void rewrite_whole(const std::string& name, const std::vector<T>& records, bool 
 }
 
 template <typename T>
-void create_with(const std::string& name, const std::vector<T>& records) {
-    RecordFile<T> f;
-    f.create(name);
-    for (const T& r : records) f.write(r);
-    f.close();
-}
-
-template <typename T>
 void append(const std::string& name, const T& record, bool create_missing) {
     if (create_missing) ensure_exists(name);
     RecordFile<T> f;

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "store/changes.h"
 #include "store/file_io.h"
 #include "store/files.h"
 #include "store/io_error.h"
@@ -72,7 +71,7 @@ void RecordImage::mark_written() {
     pending_ = false;
     originals_.clear();
     dirty_from_ = dirty_to_ = 0;
-    seen_changes_ = change_count(name_);
+    seen_changes_ = file_io::change_count(name_);
 }
 
 void RecordImage::revert(int fd) {
@@ -145,7 +144,7 @@ void RecordImages::load(RecordImage& image, bool create_missing) {
         ++open_;
     }
     image.disk_size_ = image.bytes_.size();
-    image.seen_changes_ = change_count(image.name_);
+    image.seen_changes_ = file_io::change_count(image.name_);
 }
 
 int RecordImages::descriptor_of(RecordImage& image) {
@@ -226,14 +225,14 @@ bool RecordImages::revert() {
 void RecordImages::before_events() {
     if (!pending_.empty()) flush();
     trim_memory();
-    changes_at_events_ = change_total();
+    changes_at_events_ = file_io::change_total();
 }
 
 void RecordImages::after_events() {
-    if (change_total() == changes_at_events_) return;
+    if (file_io::change_total() == changes_at_events_) return;
     std::vector<std::string> written;
     for (const auto& [name, image] : images_) {
-        if (change_count(name) != image->seen_changes_) written.push_back(name);
+        if (file_io::change_count(name) != image->seen_changes_) written.push_back(name);
     }
     for (const std::string& name : written) forget(name);
 }

@@ -3,7 +3,44 @@
 // files again and again (the import): each file is read whole once, and its
 // changes are gathered and reach the file together, one write per file, when
 // the run flushes (before other handlers may run, and at its end). Whether
-// anyone else wrote a file meanwhile is told by the store's change counter.
+// anyone else wrote a file meanwhile is told by the store's change count
+// (store/file_io.h).
+//
+// This is the program's second write path beside RecordFile; one import run
+// (import/import_run.cpp, over import/run_files.h) takes it like this:
+//
+// - Start: the run's RecordImages stop writing through (set_write_through
+//   false) and the run sets its mark: the counts, the memo, the progress bar
+//   and the size of the employee table as they are while the files are whole
+//   on disk. Every line read from then on is kept beside the mark.
+// - Each line: the pass, session and absence files are taken from the images
+//   (get: read whole on first use, a missing one created), each with the index
+//   its user builds over the records on first use (index(), kept in
+//   import/record_chains.h). A change is RecordImage::write: the bytes change
+//   in memory, the first change of a record since the last flush keeps what the
+//   file holds there, and the file joins the pending ones. An employee the line
+//   adds waits as a rewrite of the employee file.
+// - Where events may run: the run hands its flush to the application as the
+//   handler guard's preparation (ui::Application::process_messages_if_pending),
+//   so the changes reach the files right before the first other handler
+//   starts, and not at all when none starts; every 50,000 lines they are
+//   written anyway. A flush is write_changes() (one write per pending file over
+//   the bytes changed), then the employee file's rewrite, then mark_written():
+//   what is on disk now is the point a revert returns to. before_events() then
+//   trims the images to the memory budget and notes the change total;
+//   after_events() forgets every image whose file another handler wrote, so it
+//   is read anew when next used. The run sets its mark again.
+// - A failed flush (IoError): revert() puts every pending file back as it was
+//   at the last flush (cut to its size then, the kept records written back, a
+//   file created since deleted) and forgets every image. The run puts its
+//   counts, memo, bar and employee table back to the mark and handles the lines
+//   since the mark again, writing through, so that the first change that fails
+//   again ends the run where a run writing every change at once would have
+//   ended; then it flushes.
+// - End: the last flush (which also syncs the employee file) and close().
+//
+// Descriptors stay open between writes, at most the budget of them: beyond it
+// the least recently used is closed and opened again when next written.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -144,9 +181,6 @@ class RecordImages {
     uint64_t generation() const { return generation_; }
     // A use of an image the caller kept, as get() counts one.
     void touch(RecordImage& image) { image.last_use_ = ++use_clock_; }
-
-    std::size_t open_descriptors() const { return open_; }
-    std::size_t images() const { return images_.size(); }
 
   private:
     friend class RecordImage;

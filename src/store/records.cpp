@@ -100,8 +100,7 @@ void TSEANCE::encode(uint8_t* out) const {
     put_u16(out + 2, MES);
     put_i32(out + 4, CASPR);
     put_u16(out + 8, KODPR);
-    put_i32(out + 12, CASOD);
-    put_u16(out + 16, KODOD);
+    put_departure(out, CASOD, KODOD);
 }
 
 TSEANCE TSEANCE::decode(const uint8_t* in) {

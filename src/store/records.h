@@ -13,9 +13,6 @@ struct TZAM {
     std::string JMENO;  // short string, capacity 30
     uint16_t OSCIS = 0;
     std::string ODD;  // short string, capacity 30
-    // In memory only, never in the file: the slot "Nový" added and not yet
-    // saved. Every rewrite leaves it out, whatever its name.
-    bool placeholder = false;
     static constexpr std::size_t size = 66;
     void encode(uint8_t* out) const;
     static TZAM decode(const uint8_t* in);
@@ -70,6 +67,9 @@ struct TSEANCE {
     void encode(uint8_t* out) const;
     static TSEANCE decode(const uint8_t* in);
     bool operator==(const TSEANCE&) const = default;
+    // Sets CASOD and KODOD of an encoded record in place; every other byte,
+    // padding included, stays as it is.
+    static void put_departure(uint8_t* record, int32_t casod, uint16_t kodod);
     // A deleted record: day, month and both times zero (codes are not tested).
     bool is_free() const { return DEN == 0 && MES == 0 && CASPR == 0 && CASOD == 0; }
 };
@@ -117,6 +117,10 @@ inline int32_t get_i32(const uint8_t* in) {
     uint32_t u = 0;
     for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(in[i]) << (8 * i);
     return static_cast<int32_t>(u);
+}
+inline void TSEANCE::put_departure(uint8_t* record, int32_t casod, uint16_t kodod) {
+    put_i32(record + 12, casod);
+    put_u16(record + 16, kodod);
 }
 // Writes a short string of the given capacity (capacity + 1 bytes): the text cut
 // to capacity bytes, zero-filled after it.

@@ -1,14 +1,27 @@
 #include "store/state.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "store/files.h"
 #include "store/patterns.h"
 
 namespace store {
 
+int State::add_placeholder(TZAM z) {
+    ZAM.push_back(std::move(z));
+    placeholders.insert(POCZAM());
+    return POCZAM();
+}
+
+void State::set_employee(int slot, TZAM z) {
+    ZAM[static_cast<std::size_t>(slot - 1)] = std::move(z);
+    placeholders.erase(slot);
+}
+
 void load_employees(State& s) {
     s.ZAM = read_all<TZAM>(FPRACOVNICI);
+    s.placeholders.clear();
 }
 
 void load_holidays(State& s) {
@@ -38,6 +51,11 @@ void rewrite_employees(const State& s, const std::vector<int>& skip_slots) {
     rewrite_employees_if(s, [&skip_slots](int slot) {
         return std::find(skip_slots.begin(), skip_slots.end(), slot) != skip_slots.end();
     });
+}
+
+void rewrite_stored_employees(const State& s, int also_skip, bool sync) {
+    rewrite_employees_if(
+        s, [&s, also_skip](int slot) { return slot == also_skip || s.is_placeholder(slot); }, sync);
 }
 
 void rewrite_holidays(const State& s) {

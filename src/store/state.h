@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,9 @@ constexpr int MAXSVATKY = 100;
 
 // "Nový" on the employees tab adds a slot that exists in memory only, under
 // this name; every rewrite of the employee file leaves such slots out. The slot
-// is known by its mark, so an employee of the same name is stored like any other.
+// is known by its mark in the state, not by its name, so an employee of the
+// same name is stored like any other.
 inline const std::string PLACEHOLDER_NAME = "Nově zakládaný...";
-inline bool is_placeholder(const TZAM& z) {
-    return z.placeholder;
-}
 
 struct StatementTotals {
     int32_t SESTUZNANO = 0;     // recognised minutes (assigned by every run)
@@ -37,6 +36,8 @@ struct StatementTotals {
 struct State {
     // Slot k (1-based) is ZAM[k - 1]; POCZAM is ZAM.size().
     std::vector<TZAM> ZAM;
+    // The slots of ZAM (1-based) that "Nový" added and no save has stored yet.
+    std::set<int> placeholders;
     std::vector<TSVATEK> SVATEK;
     std::array<TNORMA, 7> NORMA{};  // NORMA[0] = Monday
     int32_t VYBRANYZAM = 0, VYBRANYMES = 0, VYBRANYROK = 0;
@@ -44,20 +45,27 @@ struct State {
 
     int POCZAM() const { return static_cast<int>(ZAM.size()); }
     int POCSVATKU() const { return static_cast<int>(SVATEK.size()); }
+    bool is_placeholder(int slot) const { return placeholders.count(slot) > 0; }
+    // Appends a slot that exists in memory only; returns its slot.
+    int add_placeholder(TZAM z);
+    // Slot `slot` gets a stored employee's record and loses its mark.
+    void set_employee(int slot, TZAM z);
 };
 
 // Loaders (read all; every whole record of the file is taken, beyond the
-// table limits too).
+// table limits too). Loading the employees drops the placeholders.
 void load_employees(State& s);
 void load_holidays(State& s);
 // Reads exactly 7 records; fewer fail with "Read past end of file".
 void load_norm(State& s);
 
 // Rewriters (temporary file + rename). The employee rewrite skips the given
-// slots (1-based) and the placeholders its caller names by predicate.
+// slots (1-based) and the slots its caller names by predicate.
 void rewrite_employees(const State& s, const std::vector<int>& skip_slots = {});
 void rewrite_employees_if(const State& s, const std::function<bool(int slot)>& skip,
                           bool sync = true);
+// The same without the placeholders, and without `also_skip` when it is a slot.
+void rewrite_stored_employees(const State& s, int also_skip = 0, bool sync = true);
 void rewrite_holidays(const State& s);
 void rewrite_norm(const State& s);
 

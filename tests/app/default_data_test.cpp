@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/default_data.h"
+#include "support/record_printers.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "store/files.h"
 #include "store/patterns.h"
 #include "store/records.h"
+#include "support/record_files.h"
 
 namespace {
 
@@ -15,8 +16,8 @@ struct Changes : testing_support::MainWindowFixture {
     Changes() {
         open();
         // The sample employee worked 06:00-14:30 on Monday 2 March 2015.
-        store::create_with<store::TSEANCE>(store::session_file_name(1, 2015),
-                                           {{2, 3, 6 * 60, 0, 14 * 60 + 30, 0}});
+        testing_support::create_with<store::TSEANCE>(store::session_file_name(1, 2015),
+                                                     {{2, 3, 6 * 60, 0, 14 * 60 + 30, 0}});
     }
     template <typename T>
     T& get(const std::string& name) {

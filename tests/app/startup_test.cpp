@@ -9,6 +9,7 @@
 #include "store/files.h"
 #include "store/patterns.h"
 #include "support/file_size_limit.h"
+#include "support/record_files.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST(Startup, ExistingFilesAreNeverReplaced) {
 TEST(Startup, ShortNormFileFailsButTheWindowStillOpens) {
     MainWindowFixture f;
     std::vector<store::TNORMA> six(6, store::TNORMA{1, 6, 0, 18, 0, 8, 0});
-    store::create_with("norma", six);
+    testing_support::create_with("norma", six);
     f.window = std::make_unique<app::MainWindow>(f.app, &f.printer);
     ASSERT_EQ(f.app.errors.size(), 1u);
     EXPECT_NE(f.app.errors[0].find("Read past end of file"), std::string::npos);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "editing_fixture.h"
+#include "support/record_files.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ const SaveCase SAVE_CASES[] = {
      {absence(9, 3, 2015, 12, 1)},
      [](auto& f) {
          f.click("09.03.2015");
-         store::create_with<TABSENCE>(store::FABSENCE, {PETR_5TH});
+         testing_support::create_with<TABSENCE>(store::FABSENCE, {PETR_5TH});
          f.button("deditabbtnsmaz").click();
      },
      {PETR_5TH}},
@@ -99,7 +100,7 @@ class AbsenceSaves : public testing::TestWithParam<SaveCase> {};
 TEST_P(AbsenceSaves, LeaveTheseRecords) {
     const SaveCase& c = GetParam();
     EditingFixture f;
-    store::create_with(store::FABSENCE, c.before);
+    testing_support::create_with(store::FABSENCE, c.before);
     f.tab->TabSheet3Show();
     c.edit(f);
     EXPECT_EQ(read_bytes(store::FABSENCE), bytes_of(c.after));

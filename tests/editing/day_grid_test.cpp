@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "editing_fixture.h"
+#include "support/record_files.h"
 
 namespace {
 
@@ -21,17 +22,17 @@ void store_march(EditingFixture& f) {
         holiday(5, 3, 2015, "První"),    holiday(5, 3, 0, "Druhý"),
         holiday(6, 3, 2014, "Loňský"),
     };
-    store::create_with<store::TABSENCE>(store::FABSENCE, {absence(2, 3, 2015, 12, 1),
-                                                          absence(3, 3, 2015, 12, 1),
-                                                          absence(17, 3, 2015, 12, 2),
-                                                          absence(18, 3, 2015, 12, 1),
-                                                          absence(18, 3, 2015, 12, 0),
-                                                          absence(19, 3, 2015, 3, 1),
-                                                          absence(20, 3, 2014, 12, 1),
-                                                          absence(21, 4, 2015, 12, 1),
-                                                          absence(0, 3, 2015, 12, 1),
-                                                          absence(32, 3, 2015, 12, 1),
-                                                          {}});
+    testing_support::create_with<store::TABSENCE>(store::FABSENCE, {absence(2, 3, 2015, 12, 1),
+                                                                    absence(3, 3, 2015, 12, 1),
+                                                                    absence(17, 3, 2015, 12, 2),
+                                                                    absence(18, 3, 2015, 12, 1),
+                                                                    absence(18, 3, 2015, 12, 0),
+                                                                    absence(19, 3, 2015, 3, 1),
+                                                                    absence(20, 3, 2014, 12, 1),
+                                                                    absence(21, 4, 2015, 12, 1),
+                                                                    absence(0, 3, 2015, 12, 1),
+                                                                    absence(32, 3, 2015, 12, 1),
+                                                                    {}});
     EditingFixture::store_sessions(
         12, 2015,
         {session(2, 3, {"06:00", 0, "14:00", 0}), session(3, 3, {"06:00", 0, "14:00", 0}),
@@ -206,7 +207,7 @@ TEST(DayGrid, FailuresAreDiscardedKeepingTheRowsFilledSoFar) {
 
     // A session file that cannot be read: the 1st is a holiday, the 2nd has
     // its weekday and date and nothing more.
-    store::create_with<store::TABSENCE>(store::FABSENCE, {});
+    testing_support::create_with<store::TABSENCE>(store::FABSENCE, {});
     std::filesystem::create_directory(store::session_file_name(12, 2015));
     f.state.SVATEK = {holiday(1, 3, 0, "Nový")};
     f.months().choose(2);

@@ -7,6 +7,7 @@
 
 #include "editing_fixture.h"
 #include "support/file_size_limit.h"
+#include "support/record_files.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST_P(EditFailures, ReachTheErrorDialogAndRebuildNothing) {
     const FailureCase& c = GetParam();
     EditingFixture f;
     EditingFixture::store_sessions(12, 2015, {ON_9TH});
-    store::create_with<store::TABSENCE>(store::FABSENCE, {absence(11, 3, 2015, 12, 1)});
+    testing_support::create_with<store::TABSENCE>(store::FABSENCE, {absence(11, 3, 2015, 12, 1)});
     f.tab->TabSheet3Show();
     f.click(c.date);
     c.prepare(f);

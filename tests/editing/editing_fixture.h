@@ -17,6 +17,7 @@
 #include "support/discards.h"
 #include "support/forms_fixture.h"
 #include "support/record_bytes.h"
+#include "support/record_files.h"
 #include "ui/clock.h"
 #include "ui/headless_application.h"
 #include "ui/window.h"
@@ -30,7 +31,7 @@ struct EditingFixture : testing_support::FormsFixture {
         state.NORMA = eval_test::default_week();
         state.ZAM = {{"Nováková Jana", 12, ""}, {"Dvořák Petr", 3, ""}};
         state.VYBRANYZAM = state.VYBRANYMES = state.VYBRANYROK = -1;
-        store::create_with<store::TABSENCE>(store::FABSENCE, {});
+        testing_support::create_with<store::TABSENCE>(store::FABSENCE, {});
         tab = std::make_unique<editing::EditingTab>(ctx);
     }
     ui::ComboBox& employees() { return get<ui::ComboBox>("deditzam"); }
@@ -90,7 +91,7 @@ struct EditingFixture : testing_support::FormsFixture {
 
     // Stores sessions of one employee and year, in this file order.
     static void store_sessions(int32_t oscis, int year, const std::vector<store::TSEANCE>& s) {
-        store::create_with<store::TSEANCE>(store::session_file_name(oscis, year), s);
+        testing_support::create_with<store::TSEANCE>(store::session_file_name(oscis, year), s);
     }
 
     std::unique_ptr<editing::EditingTab> tab;

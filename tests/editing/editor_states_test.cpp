@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "editing_fixture.h"
+#include "support/record_files.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ TEST_P(EditorStates, AfterEvent) {
     const StateCase& c = GetParam();
     EditingFixture f;
     f.state.SVATEK = {holiday(2, 3, 2015, "Svátek")};
-    store::create_with<store::TABSENCE>(store::FABSENCE, {absence(4, 3, 2015, 12, 2)});
+    testing_support::create_with<store::TABSENCE>(store::FABSENCE, {absence(4, 3, 2015, 12, 2)});
     EditingFixture::store_sessions(
         12, 2015,
         {session(3, 3, {"06:00", 1, "14:00", 2}), session(6, 3, {"00:00", 1, "00:00", 1})});

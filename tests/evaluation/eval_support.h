@@ -6,6 +6,7 @@
 
 #include "evaluation/evaluation.h"
 #include "store/records.h"
+#include "support/record_printers.h"
 
 namespace eval_test {
 

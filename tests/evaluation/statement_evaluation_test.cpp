@@ -9,6 +9,7 @@
 #include "store/files.h"
 #include "store/io_error.h"
 #include "store/patterns.h"
+#include "support/record_files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -32,7 +33,7 @@ class StatementEvaluation : public testing::Test {
   protected:
     StatementEvaluation() {
         state.NORMA = eval_test::default_week();
-        store::create_with<store::TABSENCE>(store::FABSENCE, {});
+        testing_support::create_with<store::TABSENCE>(store::FABSENCE, {});
     }
     void run(Recorder& sink) {
         evaluation::run_evaluation(EMPLOYEE, 3, 2015, AFTER_MARCH, state, sink);
@@ -42,11 +43,11 @@ class StatementEvaluation : public testing::Test {
 };
 
 TEST_F(StatementEvaluation, ReadsAbsencesSessionsAndMarkers) {
-    store::create_with<store::TABSENCE>(
+    testing_support::create_with<store::TABSENCE>(
         store::FABSENCE, {store::TABSENCE{}, eval_test::absence(3, 3, 2015, EMPLOYEE, 2),
                           eval_test::absence(4, 3, 2015, EMPLOYEE + 1, 2)});
     // A free slot, another month's session and two sessions of the 2nd.
-    store::create_with<store::TSEANCE>(
+    testing_support::create_with<store::TSEANCE>(
         store::session_file_name(EMPLOYEE, 2015),
         {store::TSEANCE{}, eval_test::session(2, 4, {"06:00", 0, "14:00", 0}),
          eval_test::session(2, 3, {"12:00", 0, "22:30", 0}),
@@ -97,7 +98,7 @@ TEST_F(StatementEvaluation, UnreadableAbsenceFileFailsBeforeTheFirstDay) {
 // The failing day has begun but is not delivered; the counts of the finished
 // days stay, the minute totals keep their previous values.
 TEST_F(StatementEvaluation, UnreadableSessionFileEndsAtTheFirstDayThatReadsIt) {
-    store::create_with<store::TABSENCE>(
+    testing_support::create_with<store::TABSENCE>(
         store::FABSENCE,
         {eval_test::absence(1, 3, 2015, EMPLOYEE, 1), eval_test::absence(2, 3, 2015, EMPLOYEE, 1)});
     state.SVATEK = {eval_test::holiday(3, 3, 0, "Svátek")};

@@ -17,6 +17,7 @@
 #include "gtk_test_support.h"
 #include "store/files.h"
 #include "store/patterns.h"
+#include "support/record_files.h"
 #include "support/temp_dir.h"
 #include "ui/gtk/gtk_application.h"
 #include "ui/gtk/realize.h"
@@ -48,8 +49,8 @@ void choose(ui::Window& w, const std::string& combo, int item) {
 
 TEST(EditingGtk, AddsASessionAndAnAbsenceThroughTheWidgets) {
     ShownMainWindow shown([] {
-        store::create_with<store::TZAM>(store::FPRACOVNICI, {{"Černá Eva", 7, ""}});
-        store::create_with<store::TABSENCE>(store::FABSENCE, {});
+        testing_support::create_with<store::TZAM>(store::FPRACOVNICI, {{"Černá Eva", 7, ""}});
+        testing_support::create_with<store::TABSENCE>(store::FABSENCE, {});
     });
     ui::Window& f1 = shown.f1();
     widget<Gtk::Notebook>(f1, "PageControl1").set_current_page(EDITING_PAGE);

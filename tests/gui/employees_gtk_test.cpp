@@ -21,6 +21,7 @@
 #include "store/files.h"
 #include "store/patterns.h"
 #include "store/records.h"
+#include "support/record_files.h"
 #include "support/temp_dir.h"
 #include "ui/gtk/gtk_application.h"
 #include "ui/gtk/realize.h"
@@ -36,8 +37,8 @@ using Strings = std::vector<std::string>;
 
 TEST(EmployeesGtk, SavesANewAndAnEditedEmployeeThroughTheWidgets) {
     ShownMainWindow shown([] {
-        store::create_with<store::TZAM>(store::FPRACOVNICI,
-                                        {{"Zeman Petr", 2, "Sklad"}, {"Adam Eva", 1, ""}});
+        testing_support::create_with<store::TZAM>(
+            store::FPRACOVNICI, {{"Zeman Petr", 2, "Sklad"}, {"Adam Eva", 1, ""}});
     });
     ui::Window& f1 = shown.f1();
 

@@ -13,6 +13,7 @@
 #include "gtk_test_support.h"
 #include "store/files.h"
 #include "store/patterns.h"
+#include "support/record_files.h"
 #include "support/temp_dir.h"
 #include "ui/gtk/gtk_application.h"
 #include "ui/gtk/realize.h"
@@ -38,7 +39,7 @@ void click(Gtk::Widget& w) {
 // One save through the dialog, in a fresh working directory.
 void save_statement_csv() {
     testing_support::TempDir dir;
-    store::create_with<store::TZAM>(store::FPRACOVNICI, {{"Novák; Jan", 7, ""}});
+    testing_support::create_with<store::TZAM>(store::FPRACOVNICI, {{"Novák; Jan", 7, ""}});
     ui::FixedClock clock({2015, 4, 10, 9, 30, 0, 0});
     ui::gtk::GtkApplication gui;
     gui.set_clock(&clock);

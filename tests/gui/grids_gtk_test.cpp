@@ -24,6 +24,7 @@
 #include "store/patterns.h"
 #include "store/records.h"
 #include "support/record_bytes.h"
+#include "support/record_files.h"
 #include "ui/gtk/realize.h"
 
 namespace {
@@ -100,7 +101,7 @@ struct KeyedWindow : ShownMainWindow {
 TEST(GridKeysGtk, SmazDeletesTheHolidayTheKeyboardMovedTo) {
     const std::vector<store::TSVATEK> holidays = {
         {1, 1, 0, "Nový rok"}, {1, 5, 0, "Svátek práce"}, {24, 12, 0, "Štědrý den"}};
-    KeyedWindow w([&] { store::create_with(store::FSVATKY, holidays); });
+    KeyedWindow w([&] { testing_support::create_with(store::FSVATKY, holidays); });
     w.open_page(HOLIDAYS_PAGE);
     auto& grid = widget<Gtk::TreeView>(w.f1(), "svatkyGrid1");
 
@@ -136,10 +137,10 @@ TEST(GridKeysGtk, EveryCursorKeyLoadsTheNormsWeekday) {
 // "Ulož" used to save the day clicked before the keyboard moved on.
 TEST(GridKeysGtk, TheDayEditorFollowsTheKeyboardAndSavesThatDay) {
     KeyedWindow w([] {
-        store::create_with<store::TZAM>(store::FPRACOVNICI, {{"Černá Eva", 7, ""}});
-        store::create_with<store::TABSENCE>(store::FABSENCE, {});
-        store::create_with<store::TSEANCE>("se7r2015",
-                                           {{2, 3, 360, 0, 840, 0}, {4, 3, 420, 0, 900, 0}});
+        testing_support::create_with<store::TZAM>(store::FPRACOVNICI, {{"Černá Eva", 7, ""}});
+        testing_support::create_with<store::TABSENCE>(store::FABSENCE, {});
+        testing_support::create_with<store::TSEANCE>(
+            "se7r2015", {{2, 3, 360, 0, 840, 0}, {4, 3, 420, 0, 900, 0}});
     });
     w.open_page(EDITING_PAGE);
     auto& grid = widget<Gtk::TreeView>(w.f1(), "deditgrid1");
@@ -163,7 +164,7 @@ TEST(GridKeysGtk, TheDayEditorFollowsTheKeyboardAndSavesThatDay) {
 // keyboard moves to.
 TEST(GridKeysGtk, TheEmployeeListAndGridFollowTheKeyboard) {
     KeyedWindow w([] {
-        store::create_with<store::TZAM>(
+        testing_support::create_with<store::TZAM>(
             store::FPRACOVNICI,
             {{"Adam Eva", 1, ""}, {"Beneš Jiří", 2, ""}, {"Cibulka Jan", 3, ""}});
     });
@@ -204,8 +205,8 @@ Gtk::Adjustment& vertical_scroll(Gtk::TreeView& tree) {
 }
 
 void one_employee_in_march() {
-    store::create_with<store::TZAM>(store::FPRACOVNICI, {{"Černá Eva", 7, ""}});
-    store::create_with<store::TABSENCE>(store::FABSENCE, {});
+    testing_support::create_with<store::TZAM>(store::FPRACOVNICI, {{"Černá Eva", 7, ""}});
+    testing_support::create_with<store::TABSENCE>(store::FABSENCE, {});
 }
 
 // The top row used to show half under the title row after a scroll and after

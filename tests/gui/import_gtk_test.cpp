@@ -24,6 +24,7 @@
 #include "import/pass_browser.h"
 #include "store/files.h"
 #include "store/patterns.h"
+#include "support/record_files.h"
 #include "support/temp_dir.h"
 #include "ui/gtk/gtk_application.h"
 #include "ui/gtk/realize.h"
@@ -43,8 +44,8 @@ using Strings = std::vector<std::string>;
 TEST(ImportGtk, ImportsALogChosenInTheFileChooser) {
     arm_watchdog(60);
     testing_support::TempDir dir;
-    store::create_with<store::TIMPORT>(store::FIMPORT, {});
-    store::create_with<store::TABSENCE>(store::FABSENCE, {});
+    testing_support::create_with<store::TIMPORT>(store::FIMPORT, {});
+    testing_support::create_with<store::TABSENCE>(store::FABSENCE, {});
     testing_support::write_text("1_attlog.dat",
                                 "7\t2015-03-02 07:55:12\t1\t0\t0\t0\r\n"
                                 "7\t2015-03-02 16:05:00\t1\t7\t0\t0\r\n"

@@ -21,6 +21,7 @@
 #include "store/patterns.h"
 #include "store/records.h"
 #include "support/record_bytes.h"
+#include "support/record_files.h"
 #include "support/temp_dir.h"
 #include "ui/gtk/gtk_application.h"
 #include "ui/gtk/realize.h"
@@ -53,7 +54,7 @@ void refocus_window(Gtk::Window& top) {
 
 TEST(MasterTabsGtk, AddsAHolidayAndChangesAWeekdaysNormThroughTheWidgets) {
     const std::vector<store::TSVATEK> holidays = {{1, 1, 0, "Nový rok"}, {24, 12, 0, "Štědrý den"}};
-    ShownMainWindow shown([&] { store::create_with(store::FSVATKY, holidays); });
+    ShownMainWindow shown([&] { testing_support::create_with(store::FSVATKY, holidays); });
     ui::Window& f1 = shown.f1();
     auto& notebook = widget<Gtk::Notebook>(f1, "PageControl1");
 

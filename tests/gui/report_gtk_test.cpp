@@ -20,6 +20,7 @@
 #include "gtk_test_support.h"
 #include "store/files.h"
 #include "store/patterns.h"
+#include "support/record_files.h"
 #include "support/temp_dir.h"
 #include "ui/gtk/gtk_application.h"
 #include "ui/gtk/realize.h"
@@ -41,7 +42,7 @@ struct RealReport {
         for (int i = 1; i <= 20; ++i) {
             employees.push_back({"Zaměstnanec " + std::to_string(i), static_cast<uint16_t>(i), ""});
         }
-        store::create_with(store::FPRACOVNICI, employees);
+        testing_support::create_with(store::FPRACOVNICI, employees);
         gui.set_clock(&clock);
         main = std::make_unique<app::MainWindow>(gui, &printer);
         ui::gtk::realize(form1());

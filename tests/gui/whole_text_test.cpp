@@ -28,6 +28,7 @@
 #include "gtk_test_support.h"
 #include "store/files.h"
 #include "store/patterns.h"
+#include "support/record_files.h"
 #include "support/temp_dir.h"
 #include "ui/gtk/gtk_application.h"
 #include "ui/gtk/realize.h"
@@ -51,8 +52,8 @@ struct RealWindows {
                                                                {OVERLONG_NAME, 65530, ""}})
         : clock({2015, 10, 10, 9, 0, 0, 0}) {
         gtk_testing::arm_watchdog(120);
-        store::create_with<store::TZAM>(store::FPRACOVNICI, employees);
-        store::create_with<store::TPRUCHODY>("pr10r2015", {});
+        testing_support::create_with<store::TZAM>(store::FPRACOVNICI, employees);
+        testing_support::create_with<store::TPRUCHODY>("pr10r2015", {});
         gui.set_clock(&clock);
         main = std::make_unique<app::MainWindow>(gui, &printer);
         ui::gtk::realize(main->form1());

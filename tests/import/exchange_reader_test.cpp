@@ -7,6 +7,7 @@
 #include "store/files.h"
 #include "store/patterns.h"
 #include "support/record_bytes.h"
+#include "support/record_files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -22,8 +23,8 @@ class ExchangeReader : public ::testing::Test {
   protected:
     ExchangeReader() {
         state.ZAM = {{"Novák Jan", 7, "Dílna"}};
-        store::create_with<TZAM>(store::FPRACOVNICI, state.ZAM);
-        store::create_with<TABSENCE>(store::FABSENCE, {{1, 3, 2015, 7, 1}});
+        testing_support::create_with<TZAM>(store::FPRACOVNICI, state.ZAM);
+        testing_support::create_with<TABSENCE>(store::FABSENCE, {{1, 3, 2015, 7, 1}});
     }
     bool read(const std::string& line) { return reader.read_line(line); }
 
@@ -159,7 +160,7 @@ TEST_F(ExchangeReader, TheLastEmployeeSlotIsTheFiveHundredth) {
 
 // Only the slot "Nový" marked is left out; an employee of its name is stored.
 TEST_F(ExchangeReader, OnlyTheMarkedPlaceholderIsLeftOut) {
-    state.ZAM.push_back({store::PLACEHOLDER_NAME, 8, "Nové", true});
+    state.add_placeholder({store::PLACEHOLDER_NAME, 8, "Nové"});
     EXPECT_FALSE(read("zam;9;" + store::PLACEHOLDER_NAME + ";Sklad"));
     EXPECT_EQ(
         store::read_all<TZAM>(store::FPRACOVNICI),
@@ -175,8 +176,8 @@ TEST_F(ExchangeReader, MissingAbsenceFileFails) {
 // second time every line but the two comments is refused and nothing changes.
 TEST(ExchangeRoundTrip, SecondReadRefusesEveryLine) {
     testing_support::TempDir dir;
-    store::create_with<TZAM>(store::FPRACOVNICI, {});
-    store::create_with<TABSENCE>(store::FABSENCE, {});
+    testing_support::create_with<TZAM>(store::FPRACOVNICI, {});
+    testing_support::create_with<TABSENCE>(store::FABSENCE, {});
     const std::vector<std::string> lines = {
         "# Export Kalvino - Tarvell ",
         "zam;7;Novák Jan;Dílna",

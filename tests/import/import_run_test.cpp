@@ -7,6 +7,7 @@
 #include "editing/record_edits.h"
 #include "import/import_tab.h"
 #include "import/run_texts.h"
+#include "support/record_files.h"
 #include "tab_fixture.h"
 
 namespace {
@@ -147,7 +148,7 @@ TEST_F(ImportRun, EdgeRuns) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        store::create_with<TIMPORT>(store::FIMPORT, {});
+        testing_support::create_with<TIMPORT>(store::FIMPORT, {});
         for (const char* f : {"pr3r2015", "se7r2015"}) store::delete_file(f);
         app.messages.clear();
         pages().choose_page(0);
@@ -322,7 +323,7 @@ TEST_F(ImportRun, SessionsEditedWhereEventsRunStayAndTheRunBuildsOnThem) {
 // log of the restored type, its header skip long past.
 TEST_F(ImportRun, TabShownWhileEventsRunRestoresTheStoredType) {
     testing_support::write_text("terminal.def", "termjarnu\n\n\n");
-    store::create_with<TIMPORT>(store::FIMPORT, {{"1.3.2024 8:0:0", "A1", "A2", 10}});
+    testing_support::create_with<TIMPORT>(store::FIMPORT, {{"1.3.2024 8:0:0", "A1", "A2", 10}});
     pages().choose_page(5);
     get<ui::RadioButton>("TVQ").choose();
     std::vector<std::string> lines(199, "# komentář");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/record_files.h"
 #include "tab_fixture.h"
 
 namespace {
@@ -124,9 +125,9 @@ TEST_F(ImportTab, HistoryGridNewestFirst) {
     EXPECT_EQ(grid.row_count(), 2);  // an empty history: the title row and an empty row
     EXPECT_EQ(grid.cell(1, 1), "");
 
-    store::create_with<TIMPORT>(store::FIMPORT, {{"1.3.2024 8:0:0", "A1", "A2", 10},
-                                                 {"2.3.2024 8:0:0", "B1", "B2", 20},
-                                                 {"3.3.2024 8:0:0", "C1", "C2", 30}});
+    testing_support::create_with<TIMPORT>(store::FIMPORT, {{"1.3.2024 8:0:0", "A1", "A2", 10},
+                                                           {"2.3.2024 8:0:0", "B1", "B2", 20},
+                                                           {"3.3.2024 8:0:0", "C1", "C2", 30}});
     show();
     ASSERT_EQ(grid.row_count(), 4);
     const std::vector<std::vector<std::string>> rows = {

@@ -9,6 +9,7 @@
 #include "store/patterns.h"
 #include "store/records.h"
 #include "support/record_bytes.h"
+#include "support/record_files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -159,7 +160,7 @@ TEST(PassFilesWrittenByOthers, AreReadAnew) {
         auto others_write = [&](const std::string& name, const std::vector<TPRUCHODY>& passes) {
             files.flush();
             files.before_events();
-            if (!name.empty()) store::create_with(name, passes);
+            if (!name.empty()) testing_support::create_with(name, passes);
             files.after_events();
         };
         const TPRUCHODY a{5, 7, at(8, 0), 0};

@@ -23,6 +23,7 @@
 #include "store/files.h"
 #include "store/patterns.h"
 #include "support/file_size_limit.h"
+#include "support/record_files.h"
 #include "support/temp_dir.h"
 #include "tab_fixture.h"
 
@@ -45,7 +46,7 @@ class PlainStorage {
     bool store(const Pass& x) {
         const std::string name = store::pass_file_name(x.month, x.year);
         if (!store::exists(name)) {
-            store::create_with<TPRUCHODY>(name, {x.p});
+            testing_support::create_with<TPRUCHODY>(name, {x.p});
             return true;
         }
         for (const TPRUCHODY& r : store::read_all<TPRUCHODY>(name)) {
@@ -119,8 +120,8 @@ class PlainStorage {
     }
     void rewrite_employees(const store::State& s) {
         std::vector<TZAM> kept;
-        for (const TZAM& z : s.ZAM) {
-            if (!store::is_placeholder(z)) kept.push_back(z);
+        for (int slot = 1; slot <= s.POCZAM(); ++slot) {
+            if (!s.is_placeholder(slot)) kept.push_back(s.ZAM[static_cast<std::size_t>(slot - 1)]);
         }
         store::rewrite_whole(store::FPRACOVNICI, kept, false);
     }
@@ -244,13 +245,14 @@ std::map<std::string, std::vector<uint8_t>> record_files() {
 // A session file already holding open sessions, closed ones and a free slot;
 // an absence file and an employee file.
 void seed(store::State& state) {
-    store::create_with<TSEANCE>("se1r2024", {{28, 2, 1300, 1, 0, 0},
-                                             {},
-                                             {29, 2, 1330, 0, 0, 0},
-                                             {1, 3, 1400, 0, 1410, 2},
-                                             {1, 3, 1380, 0, 0, 0}});
-    store::create_with<TABSENCE>(store::FABSENCE, {{1, 3, 2024, 2, 1}});
-    state.ZAM = {{"Novák Jan", 1, ""}, {store::PLACEHOLDER_NAME, 0, "", true}};
+    testing_support::create_with<TSEANCE>("se1r2024", {{28, 2, 1300, 1, 0, 0},
+                                                       {},
+                                                       {29, 2, 1330, 0, 0, 0},
+                                                       {1, 3, 1400, 0, 1410, 2},
+                                                       {1, 3, 1380, 0, 0, 0}});
+    testing_support::create_with<TABSENCE>(store::FABSENCE, {{1, 3, 2024, 2, 1}});
+    state.ZAM = {{"Novák Jan", 1, ""}};
+    state.add_placeholder({store::PLACEHOLDER_NAME, 0, ""});
     PlainStorage().rewrite_employees(state);
 }
 
@@ -533,8 +535,8 @@ void expect_what_a_line_by_line_writer_leaves(const FullDisk& c, ui::HeadlessApp
         testing_support::TempDir reference;
         store::State reference_state;
         if (!c.exchange) reference_state.ZAM = four_employees();
-        store::create_with<TZAM>(store::FPRACOVNICI, reference_state.ZAM);
-        store::create_with<TABSENCE>(store::FABSENCE, {});
+        testing_support::create_with<TZAM>(store::FPRACOVNICI, reference_state.ZAM);
+        testing_support::create_with<TABSENCE>(store::FABSENCE, {});
         store_before(c, reference_state);
         testing_support::FileSizeLimit limit(c.limit);
         failing = write_line_by_line(c, reference_state, c.stored_before);
@@ -544,10 +546,10 @@ void expect_what_a_line_by_line_writer_leaves(const FullDisk& c, ui::HeadlessApp
     }
     testing_support::TempDir dir;
     store::State& state = ctx.state;
-    store::create_with<store::TIMPORT>(store::FIMPORT, {});
-    store::create_with<TABSENCE>(store::FABSENCE, {});
+    testing_support::create_with<store::TIMPORT>(store::FIMPORT, {});
+    testing_support::create_with<TABSENCE>(store::FABSENCE, {});
     state.ZAM = c.exchange ? std::vector<TZAM>{} : four_employees();
-    store::create_with<TZAM>(store::FPRACOVNICI, state.ZAM);
+    testing_support::create_with<TZAM>(store::FPRACOVNICI, state.ZAM);
     store_before(c, state);
     std::string text;
     for (const std::string& l : c.lines) text += l + "\r\n";

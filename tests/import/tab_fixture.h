@@ -12,6 +12,7 @@
 #include "support/discards.h"
 #include "support/forms_fixture.h"
 #include "support/record_bytes.h"
+#include "support/record_files.h"
 #include "ui/headless_application.h"
 #include "ui/window.h"
 
@@ -19,8 +20,8 @@ namespace import_testing {
 
 struct TabFixture : testing_support::FormsFixture {
     TabFixture() : FormsFixture({2024, 3, 5, 7, 4, 9}) {
-        store::create_with<store::TIMPORT>(store::FIMPORT, {});
-        store::create_with<store::TABSENCE>(store::FABSENCE, {});
+        testing_support::create_with<store::TIMPORT>(store::FIMPORT, {});
+        testing_support::create_with<store::TABSENCE>(store::FABSENCE, {});
     }
 
     ui::PageControl& pages() { return get<ui::PageControl>("PageControl1"); }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "import/field_split.h"
+#include "support/record_printers.h"
 
 namespace {
 

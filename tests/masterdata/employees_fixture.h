@@ -14,6 +14,7 @@
 #include "store/records.h"
 #include "store/state.h"
 #include "support/forms_fixture.h"
+#include "support/record_files.h"
 #include "ui/clock.h"
 #include "ui/headless_application.h"
 #include "ui/window.h"
@@ -26,7 +27,7 @@ struct EmployeesFixture : testing_support::FormsFixture {
     // Writes "pracovnici" with these records (file order) and opens the tab as
     // the window does: the employees tab becomes the visible page.
     void open(const std::vector<store::TZAM>& employees) {
-        store::create_with<store::TZAM>(store::FPRACOVNICI, employees);
+        testing_support::create_with<store::TZAM>(store::FPRACOVNICI, employees);
         tab = std::make_unique<masterdata::EmployeesTab>(ctx);
         form1.find<ui::PageControl>("PageControl1").set_active(0);
         form1.show();

@@ -157,7 +157,8 @@ TEST(EmployeesTab, NewPutsAPlaceholderWithTheProposalIntoTheEditor) {
     EXPECT_EQ(f.note_edit().text(), "");
     EXPECT_EQ(f.number_edit().text(), "10");
     EXPECT_EQ(f.list().items().back(), masterdata::PLACEHOLDER_NAME);
-    EXPECT_EQ(f.state.ZAM.back(), (store::TZAM{masterdata::PLACEHOLDER_NAME, 10, "Nové", true}));
+    EXPECT_EQ(f.state.ZAM.back(), (store::TZAM{masterdata::PLACEHOLDER_NAME, 10, "Nové"}));
+    EXPECT_TRUE(f.state.is_placeholder(3));
     EXPECT_EQ(f.grid().row_count(), 3);  // the grid is not refilled
     EXPECT_EQ(f.stored().size(), 2u);    // nothing written
 }

@@ -16,6 +16,7 @@
 #include "store/records.h"
 #include "store/state.h"
 #include "support/forms_fixture.h"
+#include "support/record_files.h"
 #include "ui/clock.h"
 #include "ui/headless_application.h"
 #include "ui/window.h"
@@ -39,7 +40,7 @@ struct MasterTabsFixture : testing_support::FormsFixture {
         pages.choose_page(page);
     }
     void open_holidays(const std::vector<store::TSVATEK>& records) {
-        store::create_with<store::TSVATEK>(store::FSVATKY, records);
+        testing_support::create_with<store::TSVATEK>(store::FSVATKY, records);
         show_page(HOLIDAYS_PAGE);
     }
 

@@ -18,6 +18,7 @@
 #include "masterdata/holiday_rules.h"
 #include "masterdata/norm_rules.h"
 #include "support/record_bytes.h"
+#include "support/record_files.h"
 
 namespace {
 
@@ -299,7 +300,7 @@ TEST(HolidayModel, RandomUserStepsKeepFileGridAndEditorAsTheModelSays) {
                 {i % 31 + 1, i % 12 + 1, i % 3 == 0 ? 0 : 2015, pick(w.rng, NAMES).substr(0, 30)});
         std::vector<store::TSVATEK> records;
         for (const ModelHoliday& h : w.table) records.push_back({h.day, h.month, h.year, h.name});
-        store::create_with(store::FSVATKY, records);
+        testing_support::create_with(store::FSVATKY, records);
         const bool same = walk(w, 10, 50, [&w](int op) {
             switch (op) {
                 case 0:
@@ -431,8 +432,8 @@ struct NormWalk : testing_support::MasterTabsFixture {
     std::string step_log;
 
     explicit NormWalk(unsigned seed) : rng(seed) {
-        store::create_with<store::TABSENCE>(store::FABSENCE, {});
-        store::create_with<store::TIMPORT>(store::FIMPORT, {});
+        testing_support::create_with<store::TABSENCE>(store::FABSENCE, {});
+        testing_support::create_with<store::TIMPORT>(store::FIMPORT, {});
     }
     ui::ComboBox& combo(int i) { return get<ui::ComboBox>(COMBOS[i]); }
     ui::StringGrid& grid() { return get<ui::StringGrid>("normaGrid1"); }
@@ -549,7 +550,7 @@ TEST(NormModel, RandomUserStepsKeepFileMarkersAndEditorAsTheModelSays) {
         w.nocni = seed % 4 >= 2;
         if (w.dispres) write_bytes(store::FDISPRES, {'x'});
         if (w.nocni) write_bytes(store::FNOCNI, {'y', 'z'});
-        store::create_with(store::FNORMA, w.file);
+        testing_support::create_with(store::FNORMA, w.file);
         const bool same = walk(w, 11, 50, [&w](int op) {
             switch (op) {
                 case 0:
@@ -632,7 +633,7 @@ TEST(NormModel, StatisticsOverRandomWorkingDirectories) {
         write_bytes(store::FABSENCE, Bytes(static_cast<std::size_t>(absences), 1));
         write_bytes(store::FIMPORT, Bytes(static_cast<std::size_t>(imports), 2));
         f.state.ZAM.resize(static_cast<std::size_t>(size(rng)));
-        store::create_with(store::FNORMA, Week(7));
+        testing_support::create_with(store::FNORMA, Week(7));
         f.show_page(testing_support::NORM_PAGE);
         ASSERT_TRUE(f.app.errors.empty()) << seed;
         EXPECT_EQ(

@@ -12,6 +12,7 @@
 #include "masterdata/statistics.h"
 #include "support/file_size_limit.h"
 #include "support/record_bytes.h"
+#include "support/record_files.h"
 
 namespace {
 
@@ -80,11 +81,11 @@ const std::vector<TNORMA> WEEK = {day(1, 6, 0, 14, 30, 8, 0), day(2, 7, 3, 15, 5
 
 struct NormFixture : testing_support::MasterTabsFixture {
     NormFixture() {
-        store::create_with<store::TABSENCE>(store::FABSENCE, {});
-        store::create_with<store::TIMPORT>(store::FIMPORT, {});
+        testing_support::create_with<store::TABSENCE>(store::FABSENCE, {});
+        testing_support::create_with<store::TIMPORT>(store::FIMPORT, {});
     }
     void open(const std::vector<TNORMA>& week) {
-        store::create_with<TNORMA>(store::FNORMA, week);
+        testing_support::create_with<TNORMA>(store::FNORMA, week);
         show_page(testing_support::NORM_PAGE);
     }
     ui::StringGrid& grid() { return get<ui::StringGrid>("normaGrid1"); }
@@ -310,8 +311,8 @@ TEST(NormStatistics, CountWholeRecordsOfTheExactlyNamedFiles) {
     write_bytes("se1r2015", bytes_of(std::vector<store::TSEANCE>{{1, 3, 480, 0, 960, 0}, {}}));
     write_bytes("se12r2016", bytes_of(std::vector<store::TSEANCE>(1)));
     write_bytes("select.txt", std::vector<uint8_t>(200, 1));
-    store::create_with<store::TABSENCE>(store::FABSENCE, {{1, 3, 2015, 1, 1}, {}, {}});
-    store::create_with<store::TIMPORT>(store::FIMPORT, {{"a", "b", "c", 4}});
+    testing_support::create_with<store::TABSENCE>(store::FABSENCE, {{1, 3, 2015, 1, 1}, {}, {}});
+    testing_support::create_with<store::TIMPORT>(store::FIMPORT, {{"a", "b", "c", 4}});
     f.state.ZAM = {{"A", 1, ""}, {"B", 2, ""}};
     f.open(WEEK);
     EXPECT_EQ(f.stats().lines(), (Lines{"Statistika:", "Pracovníků: 2", "Průchodů: 5", "Seancí: 3",
@@ -340,7 +341,8 @@ TEST(NormTab, ShortNormFileFailsTheShowWithTheCursorBackToNormal) {
     NormFixture f;
     f.open(WEEK);
     f.stats().append("kept");
-    store::create_with<TNORMA>(store::FNORMA, std::vector<TNORMA>(WEEK.begin(), WEEK.end() - 1));
+    testing_support::create_with<TNORMA>(store::FNORMA,
+                                         std::vector<TNORMA>(WEEK.begin(), WEEK.end() - 1));
     f.show_page(testing_support::NORM_PAGE);
     EXPECT_EQ(f.app.errors, Lines{"Read past end of file: norma"});
     EXPECT_EQ(f.app.cursor(), ui::Cursor::Normal);

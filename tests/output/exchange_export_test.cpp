@@ -12,6 +12,7 @@
 #include "store/files.h"
 #include "store/patterns.h"
 #include "support/file_size_limit.h"
+#include "support/record_files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -48,21 +49,21 @@ std::map<std::string, std::vector<uint8_t>> data_files() {
 // number nobody has.
 struct ExchangeExport : ::testing::Test {
     ExchangeExport() {
-        store::create_with<store::TZAM>(
+        testing_support::create_with<store::TZAM>(
             store::FPRACOVNICI,
             {{"Černý Jan", 1, "Dílna"}, {"Adámek Petr", 12, "Sklad; hala 2"}, {"Bílá Eva", 5, ""}});
-        store::create_with<store::TSEANCE>(
+        testing_support::create_with<store::TSEANCE>(
             "se1r2015", {session(2, 3, 360, 870), FREE, session(3, 3, 360, 0, 1),
                          session(0, 3, 480, 960), session(31, 12, 1320, 1439, 2)});
-        store::create_with<store::TSEANCE>("se1r2016", {session(1, 1, 1, 480)});
-        store::create_with<store::TSEANCE>("se12r2015", {session(5, 3, -5, 600)});
-        store::create_with<store::TSEANCE>("se7r2015", {session(5, 3, 400, 600)});
-        store::create_with<store::TSEANCE>("se1rkopie", {session(9, 9, 1, 2)});
-        store::create_with<store::TABSENCE>(store::FABSENCE, {{6, 3, 2015, 1, 1},
-                                                              {0, 0, 0, 0, 0},
-                                                              {9, 3, 2015, 99, 2},
-                                                              {1, 2, 2016, 0, 1},
-                                                              {10, 3, 2015, 12, 2}});
+        testing_support::create_with<store::TSEANCE>("se1r2016", {session(1, 1, 1, 480)});
+        testing_support::create_with<store::TSEANCE>("se12r2015", {session(5, 3, -5, 600)});
+        testing_support::create_with<store::TSEANCE>("se7r2015", {session(5, 3, 400, 600)});
+        testing_support::create_with<store::TSEANCE>("se1rkopie", {session(9, 9, 1, 2)});
+        testing_support::create_with<store::TABSENCE>(store::FABSENCE, {{6, 3, 2015, 1, 1},
+                                                                        {0, 0, 0, 0, 0},
+                                                                        {9, 3, 2015, 99, 2},
+                                                                        {1, 2, 2016, 0, 1},
+                                                                        {10, 3, 2015, 12, 2}});
         f.open();
     }
     ui::Button& button() { return f.window->form1().find<ui::Button>("exporttvq"); }
@@ -135,7 +136,7 @@ TEST_F(ExchangeExport, ImportedBackIntoTheSameDataChangesNothing) {
 }
 
 TEST_F(ExchangeExport, OneEmployeesProgressIsNinetyThenHundred) {
-    store::create_with<store::TZAM>(store::FPRACOVNICI, {{"Černý Jan", 1, ""}});
+    testing_support::create_with<store::TZAM>(store::FPRACOVNICI, {{"Černý Jan", 1, ""}});
     f.window->form1().find<ui::PageControl>("PageControl1").choose_page(1);
     f.window->form1().find<ui::PageControl>("PageControl1").choose_page(0);
     std::vector<int> seen;

@@ -11,6 +11,7 @@
 #include "output/exchange_export.h"
 #include "output/exchange_lines.h"
 #include "output/statement_text.h"
+#include "support/record_printers.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "output/statement_text.h"
 #include "report_fixture.h"
 #include "support/lines.h"
+#include "support/record_files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -284,7 +285,7 @@ struct DataDirectory {
             const int oscis = free[static_cast<std::size_t>(e)];
             state.ZAM.push_back({name(rnd), static_cast<uint16_t>(oscis), name(rnd)});
         }
-        if (rnd.below(3) == 0) state.ZAM.push_back({store::PLACEHOLDER_NAME, 0, "Nové", true});
+        if (rnd.below(3) == 0) state.add_placeholder({store::PLACEHOLDER_NAME, 0, "Nové"});
         for (int n = rnd.below(12); n > 0; --n) {
             const std::string number = std::to_string(rnd.pick(numbers));
             static const std::vector<std::string> years = {"2015", "2016", "2001", "2000",
@@ -490,8 +491,8 @@ TEST(FileOutputModel, ExchangeExportOfRandomDataReadsBack) {
         // Read back into empty data, line by line as an import run trims them.
         const std::string data_dir = std::filesystem::current_path().string();
         testing_support::TempDir empty;
-        store::create_with<store::TZAM>(store::FPRACOVNICI, {});
-        store::create_with<store::TABSENCE>(store::FABSENCE, {});
+        testing_support::create_with<store::TZAM>(store::FPRACOVNICI, {});
+        testing_support::create_with<store::TABSENCE>(store::FABSENCE, {});
         store::State read_state;
         {
             import::RunFiles files;

@@ -5,6 +5,7 @@
 
 #include "base/dates.h"
 #include "report_fixture.h"
+#include "support/record_files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -24,7 +25,7 @@ void worked_days(int oscis, int days) {
         s.CASOD = 14 * 60 + 30;
         sessions.push_back(s);
     }
-    store::create_with<store::TSEANCE>(store::session_file_name(oscis, 2015), sessions);
+    testing_support::create_with<store::TSEANCE>(store::session_file_name(oscis, 2015), sessions);
 }
 
 // Five employees; the run is stopped in the events before the third, which

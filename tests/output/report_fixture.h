@@ -21,6 +21,7 @@
 #include "store/state.h"
 #include "support/discards.h"
 #include "support/forms_fixture.h"
+#include "support/record_files.h"
 #include "ui/clock.h"
 #include "ui/headless_application.h"
 #include "ui/print/recording_printer.h"
@@ -44,7 +45,7 @@ struct ReportFixture : testing_support::FormsFixture {
             state.ZAM.push_back({"Zaměstnanec " + std::to_string(i), static_cast<uint16_t>(i), ""});
         }
         state.VYBRANYZAM = state.VYBRANYMES = state.VYBRANYROK = -1;
-        store::create_with<store::TABSENCE>(store::FABSENCE, {});
+        testing_support::create_with<store::TABSENCE>(store::FABSENCE, {});
         statement = std::make_unique<statement::StatementTab>(ctx);
         report = std::make_unique<output::ReportTab>(ctx, *statement);
         print = std::make_unique<output::PrintWindow>(ctx, printed_tabs(), printer);

@@ -5,6 +5,7 @@
 #include "evaluation/statement_texts.h"
 #include "output/progress.h"
 #include "report_fixture.h"
+#include "support/record_files.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST(ReportTab, RunFillsARowPerEmployeeAndTheGrandTotals) {
     s.MES = 3;
     s.CASPR = 6 * 60;
     s.CASOD = 14 * 60;
-    store::create_with<store::TSEANCE>(store::session_file_name(40, 2015), {s});
+    testing_support::create_with<store::TSEANCE>(store::session_file_name(40, 2015), {s});
 
     f.run_march_2015();
     ASSERT_EQ(f.data_rows(), 3);
@@ -193,8 +194,8 @@ TEST(ReportTab, StatusLineShowsTheLastEmployeesWarningOnly) {
         open.DEN = 3;
         open.MES = 3;
         open.CASPR = 7 * 60;
-        store::create_with<store::TSEANCE>(store::session_file_name(c.with_open_session, 2015),
-                                           {open});
+        testing_support::create_with<store::TSEANCE>(
+            store::session_file_name(c.with_open_session, 2015), {open});
         f.run_march_2015();
         ASSERT_EQ(f.data_rows(), 2);
         EXPECT_EQ(f.get<ui::Label>("Label20").caption(), c.status);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "report_fixture.h"
+#include "support/record_files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -28,9 +29,9 @@ struct StatementFiles : ::testing::Test {
     StatementFiles() {
         f.state.ZAM = {{"Novák Jan", 7, ""}};
         f.state.SVATEK = {{5, 2, 2015, "Velký pátek"}, {12, 2, 0, "Den \"D\"; pokus"}};
-        store::create_with<store::TABSENCE>(store::FABSENCE,
-                                            {{6, 2, 2015, 7, 1}, {9, 2, 2015, 7, 2}});
-        store::create_with<store::TSEANCE>(
+        testing_support::create_with<store::TABSENCE>(store::FABSENCE,
+                                                      {{6, 2, 2015, 7, 1}, {9, 2, 2015, 7, 2}});
+        testing_support::create_with<store::TSEANCE>(
             "se7r2015", {session(2, 6 * 60, 14 * 60 + 30), session(3, 6 * 60, 12 * 60, 1),
                          session(3, 12 * 60 + 40, 15 * 60), session(4, 7 * 60, 0),
                          session(10, 0, 10 * 60), session(7, 8 * 60, 16 * 60)});

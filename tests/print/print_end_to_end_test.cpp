@@ -16,6 +16,7 @@
 #include "store/files.h"
 #include "store/patterns.h"
 #include "support/discards.h"
+#include "support/record_files.h"
 #include "support/temp_dir.h"
 #include "ui/headless_application.h"
 
@@ -87,7 +88,7 @@ class PrintEndToEnd : public ::testing::Test {
             if (in_ci()) FAIL() << "private CUPS scheduler: " << why_;
             GTEST_SKIP() << "private CUPS scheduler: " << why_;
         }
-        store::create_with(store::FPRACOVNICI, employees());
+        testing_support::create_with(store::FPRACOVNICI, employees());
         app.set_clock(&clock);
         main = std::make_unique<app::MainWindow>(app);  // prints through CUPS
         print = main->tabs().print.get();

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "statement_fixture.h"
+#include "support/record_files.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST(StatementDisplay, RowsOfEveryKindOfDay) {
     StatementFixture f;
     f.state.NORMA[2] = eval_test::norm_record(3, {"06:00", "24:00", "08:00"});  // Wednesday
     f.state.SVATEK = {eval_test::holiday(5, 3, 0, "Den zkoušky")};
-    store::create_with<store::TABSENCE>(
+    testing_support::create_with<store::TABSENCE>(
         store::FABSENCE,
         {eval_test::absence(6, 3, 2015, NOVAKOVA, 1), eval_test::absence(9, 3, 2015, NOVAKOVA, 2)});
     StatementFixture::store_sessions(
@@ -156,7 +157,7 @@ TEST(StatementDisplay, UnreadableSessionFileKeepsFinishedDays) {
     StatementFixture f;
     f.tab->TabSheet2Show();
     const std::string summary = f.summary().caption();
-    store::create_with<store::TABSENCE>(
+    testing_support::create_with<store::TABSENCE>(
         store::FABSENCE,
         {eval_test::absence(1, 3, 2015, NOVAKOVA, 1), eval_test::absence(2, 3, 2015, NOVAKOVA, 2)});
     std::filesystem::create_directory(store::session_file_name(NOVAKOVA, 2015));

@@ -17,6 +17,7 @@
 #include "store/state.h"
 #include "support/discards.h"
 #include "support/forms_fixture.h"
+#include "support/record_files.h"
 #include "ui/clock.h"
 #include "ui/headless_application.h"
 #include "ui/window.h"
@@ -28,7 +29,7 @@ struct StatementFixture : testing_support::FormsFixture {
         state.NORMA = default_week();
         state.ZAM = {{"Nováková Jana", 12, ""}, {"Dvořák Petr", 3, ""}};
         state.VYBRANYZAM = state.VYBRANYMES = state.VYBRANYROK = -1;
-        store::create_with<store::TABSENCE>(store::FABSENCE, {});
+        testing_support::create_with<store::TABSENCE>(store::FABSENCE, {});
         tab = std::make_unique<statement::StatementTab>(ctx);
     }
     ui::ComboBox& employees() { return get<ui::ComboBox>("prohlboxzam"); }
@@ -54,7 +55,7 @@ struct StatementFixture : testing_support::FormsFixture {
 
     // Stores sessions of one employee and year, in this file order.
     static void store_sessions(int32_t oscis, int year, const std::vector<store::TSEANCE>& s) {
-        store::create_with<store::TSEANCE>(store::session_file_name(oscis, year), s);
+        testing_support::create_with<store::TSEANCE>(store::session_file_name(oscis, year), s);
     }
 
     std::unique_ptr<statement::StatementTab> tab;

@@ -11,6 +11,7 @@
 #include "support/file_size_limit.h"
 #include "support/no_permission_override.h"
 #include "support/record_bytes.h"
+#include "support/record_files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST(CreateWith, ReplacesALongerFileWithExactlyTheRecords) {
     TempDir dir;
     write_bytes("import", std::vector<uint8_t>(500, 7));
     const std::vector<store::TIMPORT> one = {{"1.1.2015 8:0:0", "a", "b", 3}};
-    store::create_with("import", one);
+    testing_support::create_with("import", one);
     EXPECT_EQ(read_bytes("import"), bytes_of(one));
 }
 
@@ -157,7 +158,7 @@ TEST(RewriteWhole, WritesTheRecordsInOrderLeavingNoTemporaryFile) {
 TEST(RewriteWhole, FailureMidwayLeavesThePreviousFileWhole) {
     TempDir dir;
     const std::vector<TZAM> old_table = {{"Old", 1, ""}};
-    store::create_with("pracovnici", old_table);
+    testing_support::create_with("pracovnici", old_table);
     const std::vector<TZAM> new_table(10, TZAM{"New", 2, ""});
     {
         FileSizeLimit limit(100);  // the 660 bytes of the new table do not fit
@@ -200,8 +201,8 @@ TEST(RewriteWhole, ReadOnlyFolderRewritesAWritableFileInPlace) {
     } writable_again;
     testing_support::NoPermissionOverride no_override;
     ASSERT_TRUE(no_override.active());
-    store::create_with<TZAM>("pracovnici", {{"Old", 1, ""}, {"Older", 2, ""}});
-    store::create_with<store::TSVATEK>("svatky", {{1, 1, 0, "Nový rok"}});
+    testing_support::create_with<TZAM>("pracovnici", {{"Old", 1, ""}, {"Older", 2, ""}});
+    testing_support::create_with<store::TSVATEK>("svatky", {{1, 1, 0, "Nový rok"}});
     std::filesystem::permissions("pracovnici", std::filesystem::perms(0666));
     std::filesystem::permissions("svatky", std::filesystem::perms(0444));
     std::filesystem::permissions(".", std::filesystem::perms(0555));

@@ -10,6 +10,7 @@
 #include "store/record_file.h"
 #include "store/records.h"
 #include "support/no_permission_override.h"
+#include "support/record_printers.h"
 #include "support/temp_dir.h"
 #include "ui/application.h"
 

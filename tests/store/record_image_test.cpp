@@ -8,13 +8,14 @@
 #include <filesystem>
 #include <functional>
 
-#include "store/changes.h"
+#include "store/file_io.h"
 #include "store/files.h"
 #include "store/io_error.h"
 #include "store/patterns.h"
 #include "store/records.h"
 #include "store/state.h"
 #include "support/record_bytes.h"
+#include "support/record_files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -37,13 +38,31 @@ void append(RecordImage& image, const TPRUCHODY& p) {
     image.append(p);
 }
 
+// The descriptors the process holds open.
+std::size_t open_descriptors() {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& fd : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++n;
+    return n;
+}
+
+// Whether the set still keeps its image of `name`: the file grows by a record
+// behind the store's back, which only an image read anew shows.
+bool kept(RecordImages& images, const std::string& name) {
+    std::vector<uint8_t> bytes = read_bytes(name);
+    const int64_t records = static_cast<int64_t>(bytes.size() / TPRUCHODY::size);
+    bytes.resize(static_cast<std::size_t>(records + 1) * TPRUCHODY::size);
+    write_bytes(name, bytes);
+    return images.get(name, TPRUCHODY::size, false).records() <= records;
+}
+
 // Other code keeps the content of a file in memory only as long as the
 // store's count of that file's writes stays the same, so every write path
 // must count, and reading must not.
 TEST(ChangeCounter, EveryStoreWriteCountsAndReadingDoesNot) {
     TempDir dir;
-    store::create_with<TPRUCHODY>("pr3r2015", {kA});
-    store::create_with<store::TSEANCE>("se7r2015", {{}});
+    testing_support::create_with<TPRUCHODY>("pr3r2015", {kA});
+    testing_support::create_with<store::TSEANCE>("se7r2015", {{}});
     struct Case {
         const char* what;
         std::string name;
@@ -53,7 +72,8 @@ TEST(ChangeCounter, EveryStoreWriteCountsAndReadingDoesNot) {
     store::State state;
     state.ZAM = {{"Novák Jan", 7, ""}};
     const std::vector<Case> cases = {
-        {"create", "pr4r2015", [] { store::create_with<TPRUCHODY>("pr4r2015", {}); }, true},
+        {"create", "pr4r2015", [] { testing_support::create_with<TPRUCHODY>("pr4r2015", {}); },
+         true},
         {"append", "pr3r2015", [] { store::append("pr3r2015", kB); }, true},
         {"update in place", "pr3r2015",
          [] {
@@ -92,17 +112,17 @@ TEST(ChangeCounter, EveryStoreWriteCountsAndReadingDoesNot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const uint64_t before = store::change_count(c.name);
-        const uint64_t total = store::change_total();
+        const uint64_t before = store::file_io::change_count(c.name);
+        const uint64_t total = store::file_io::change_total();
         c.act();
-        EXPECT_EQ(store::change_count(c.name) > before, c.counts);
-        EXPECT_EQ(store::change_total() > total, c.counts);
+        EXPECT_EQ(store::file_io::change_count(c.name) > before, c.counts);
+        EXPECT_EQ(store::file_io::change_total() > total, c.counts);
     }
 }
 
 TEST(RecordImages, GatheredChangesReachEachFileInOneWriteAtTheFlush) {
     TempDir dir;
-    store::create_with<TPRUCHODY>("pr3r2015", {kA});
+    testing_support::create_with<TPRUCHODY>("pr3r2015", {kA});
     RecordImages images;
     images.set_write_through(false);
     RecordImage& march = images.get("pr3r2015", TPRUCHODY::size, false);
@@ -116,11 +136,11 @@ TEST(RecordImages, GatheredChangesReachEachFileInOneWriteAtTheFlush) {
     EXPECT_EQ(read_bytes("pr3r2015"), bytes_of<TPRUCHODY>({kA}));
     EXPECT_EQ(read_bytes("pr4r2015"), std::vector<uint8_t>{});
 
-    const uint64_t march_writes = store::change_count("pr3r2015");
+    const uint64_t march_writes = store::file_io::change_count("pr3r2015");
     images.flush();
     EXPECT_EQ(read_bytes("pr3r2015"), bytes_of<TPRUCHODY>({kC, kB, kA}));
     EXPECT_EQ(read_bytes("pr4r2015"), bytes_of<TPRUCHODY>({kB}));
-    EXPECT_EQ(store::change_count("pr3r2015"), march_writes + 1);
+    EXPECT_EQ(store::file_io::change_count("pr3r2015"), march_writes + 1);
 }
 
 // A failed flush puts every file back as it was at the last flush, so the
@@ -132,7 +152,7 @@ TEST(RecordImages, RevertPutsTheFilesBackAsTheyWereAtTheLastFlush) {
     std::vector<uint8_t> march = bytes_of<TPRUCHODY>({kA, kB});
     march.insert(march.end(), {9, 8, 7});  // a trailing piece
     write_bytes("pr3r2015", march);
-    store::create_with<TPRUCHODY>("pr5r2015", {kA});
+    testing_support::create_with<TPRUCHODY>("pr5r2015", {kA});
     RecordImages images;
     images.set_write_through(false);
     RecordImage& may = images.get("pr5r2015", TPRUCHODY::size, false);
@@ -153,14 +173,15 @@ TEST(RecordImages, RevertPutsTheFilesBackAsTheyWereAtTheLastFlush) {
     EXPECT_EQ(read_bytes("pr3r2015"), march);
     EXPECT_EQ(read_bytes("pr5r2015"), may_flushed);
     EXPECT_FALSE(store::exists("pr4r2015"));
-    EXPECT_EQ(images.images(), 0u);
+    EXPECT_FALSE(kept(images, "pr3r2015"));
+    EXPECT_FALSE(kept(images, "pr5r2015"));
 }
 
 // A run may skip a flush where nothing waits: a change and a file created
 // empty both wait until the next flush or revert; writes at once never do.
 TEST(RecordImages, PendingFromAChangeOrANewFileToTheNextFlush) {
     TempDir dir;
-    store::create_with<TPRUCHODY>("pr3r2015", {kA});
+    testing_support::create_with<TPRUCHODY>("pr3r2015", {kA});
     RecordImages images;
     images.set_write_through(false);
     RecordImage& march = images.get("pr3r2015", TPRUCHODY::size, false);
@@ -198,7 +219,7 @@ TEST(RecordImages, CreatingAMissingFileTakesOnlyAFreeName) {
         {"nothing", [] {}, nullptr, 0, false},
         {"a file",
          [] {
-             store::create_with<TPRUCHODY>("pr4r2015", {kA, kB});
+             testing_support::create_with<TPRUCHODY>("pr4r2015", {kA, kB});
          },
          nullptr, 2, true},
         {"an empty file", [] { write_bytes("pr4r2015", {}); }, nullptr, 0, true},
@@ -232,16 +253,17 @@ TEST(RecordImages, CreatingAMissingFileTakesOnlyAFreeName) {
 
 TEST(RecordImages, MoreFilesThanDescriptorsAreAllWritten) {
     TempDir dir;
+    const std::size_t before = open_descriptors();
     RecordImages images(2);
     images.set_write_through(false);
     for (int round = 0; round < 3; ++round) {
         for (int month = 1; month <= 5; ++month) {
             RecordImage& f = images.get(store::pass_file_name(month, 2015), TPRUCHODY::size, true);
             append(f, TPRUCHODY{static_cast<uint16_t>(round + 1), 7, month, 0});
-            EXPECT_LE(images.open_descriptors(), 2u);
+            EXPECT_LE(open_descriptors(), before + 2);
         }
         images.flush();
-        EXPECT_LE(images.open_descriptors(), 2u);
+        EXPECT_LE(open_descriptors(), before + 2);
     }
     for (int month = 1; month <= 5; ++month) {
         EXPECT_EQ(read_bytes(store::pass_file_name(month, 2015)),
@@ -271,14 +293,15 @@ TEST(RecordImages, FilesWrittenWhileEventsRanAreReadAnew) {
         const uint64_t generation = images.generation();
         images.after_events();
         EXPECT_NE(images.generation(), generation);
-        EXPECT_EQ(images.images(), 1u);
         RecordImage& march = images.get("pr3r2015", TPRUCHODY::size, true);
         EXPECT_EQ(TPRUCHODY::decode(march.record(0)).OSCIS, 65535);
+        EXPECT_TRUE(kept(images, "pr4r2015"));
 
         // Nothing written meanwhile: the images stay.
         images.before_events();
         images.after_events();
-        EXPECT_EQ(images.images(), 2u);
+        EXPECT_TRUE(kept(images, "pr3r2015"));
+        EXPECT_TRUE(kept(images, "pr4r2015"));
     }
 }
 
@@ -288,24 +311,30 @@ TEST(RecordImages, MemoryBudgetDropsIdleImagesFirst) {
     RecordImages images(16, 64 * 1024);
     images.set_write_through(false);
     std::vector<TPRUCHODY> month(1500, kA);  // 18 KB each
-    for (int m = 1; m <= 3; ++m) store::create_with(store::pass_file_name(m, 2015), month);
+    for (int m = 1; m <= 3; ++m)
+        testing_support::create_with(store::pass_file_name(m, 2015), month);
     images.get("pr1r2015", TPRUCHODY::size, false);
     images.get("pr2r2015", TPRUCHODY::size, false);
     images.before_events();
     images.get("pr2r2015", TPRUCHODY::size, false);
     images.get("pr3r2015", TPRUCHODY::size, false);
+    const uint64_t all_three = images.generation();
     images.before_events();
-    // Within the budget still; the next image goes beyond it.
-    ASSERT_EQ(images.images(), 3u);
-    store::create_with(store::pass_file_name(4, 2015), month);
+    // Within the budget still (nothing forgotten); the next image goes beyond it.
+    ASSERT_EQ(images.generation(), all_three);
+    testing_support::create_with(store::pass_file_name(4, 2015), month);
     images.get("pr4r2015", TPRUCHODY::size, false);
     images.get("pr2r2015", TPRUCHODY::size, false);
     images.before_events();
-    EXPECT_EQ(images.images(), 2u);
     const uint64_t generation = images.generation();
+    EXPECT_NE(generation, all_three);
     images.get("pr2r2015", TPRUCHODY::size, false);
     images.get("pr4r2015", TPRUCHODY::size, false);
     EXPECT_EQ(images.generation(), generation);  // the images in use stayed
+    EXPECT_TRUE(kept(images, "pr2r2015"));
+    EXPECT_TRUE(kept(images, "pr4r2015"));
+    EXPECT_FALSE(kept(images, "pr1r2015"));
+    EXPECT_FALSE(kept(images, "pr3r2015"));
 }
 
 }  // namespace

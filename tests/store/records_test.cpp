@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "store/records.h"
+#include "support/record_printers.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "store/files.h"
 #include "store/patterns.h"
 #include "store/state.h"
+#include "support/record_files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -33,9 +34,9 @@ std::vector<TNORMA> norm_records(int count) {
 
 TEST(Loaders, TakeEveryWholeRecordBeyondTheTableLimits) {
     TempDir dir;
-    store::create_with(store::FPRACOVNICI, employees(store::MAXPRAC + 1));
+    testing_support::create_with(store::FPRACOVNICI, employees(store::MAXPRAC + 1));
     std::vector<TSVATEK> holidays(store::MAXSVATKY + 1, TSVATEK{1, 1, 0, "Nový rok"});
-    store::create_with(store::FSVATKY, holidays);
+    testing_support::create_with(store::FSVATKY, holidays);
     State s;
     store::load_employees(s);
     store::load_holidays(s);
@@ -58,7 +59,7 @@ TEST(LoadNorm, ReadsExactlySevenRecordsByPosition) {
     TempDir dir;
     std::vector<TNORMA> eight = norm_records(8);
     eight[0].DEN = 99;  // the weekday is the position; the field is kept as read
-    store::create_with(store::FNORMA, eight);
+    testing_support::create_with(store::FNORMA, eight);
     State s;
     store::load_norm(s);
     EXPECT_EQ(s.NORMA[0], eight[0]);
@@ -67,7 +68,8 @@ TEST(LoadNorm, ReadsExactlySevenRecordsByPosition) {
 
 TEST(LoadNorm, FewerThanSevenFailsAndLeavesTheTableAsItWas) {
     TempDir dir;
-    store::create_with(store::FNORMA, std::vector<TNORMA>(6, TNORMA{1, 9, 9, 9, 9, 9, 9}));
+    testing_support::create_with(store::FNORMA,
+                                 std::vector<TNORMA>(6, TNORMA{1, 9, 9, 9, 9, 9, 9}));
     State s;
     const auto before = s.NORMA;
     try {

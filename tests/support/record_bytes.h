@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "support/record_printers.h"
+
 namespace testing_support {
 
 template <typename T>
