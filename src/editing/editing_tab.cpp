@@ -5,8 +5,8 @@
 
 #include "editing/day_grid.h"
 #include "editing/selection.h"
-#include "forms/period_lists.h"
 #include "evaluation/statement_texts.h"
+#include "forms/period_lists.h"
 #include "store/files.h"
 
 namespace editing {
@@ -26,17 +26,14 @@ EditingTab::EditingTab(forms::Context& ctx)
       sessions_(c_, [this] { zobrazedit(); }),
       absences_(c_, [this] { zobrazedit(); }) {
     c_.TabSheet3.on_show = [this] { TabSheet3Show(); };
-    c_.deditzam.on_change = [this] { zobrazedit(); };
-    c_.deditmes.on_change = [this] { zobrazedit(); };
-    c_.deditrok.on_change = [this] { zobrazedit(); };
+    c_.selection().on_change([this] { zobrazedit(); });
     c_.Image6.on_click = [this] { Image6Click(); };
     c_.deditgrid1.on_click = [this] { deditgrid1Click(); };
     c_.deditgrid1.on_enter = [this] { deditgrid1Click(); };
 }
 
 void EditingTab::TabSheet3Show() {
-    c_.selection().fill(ctx_.state.ZAM, ctx_.app.clock().today());
-    c_.selection().restore(ctx_.state);
+    c_.selection().fill_and_restore(ctx_.state, ctx_.app.clock().today());
     zobrazedit();
     c_.rest();
     c_.clear_old_times();

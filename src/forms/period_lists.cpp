@@ -35,16 +35,19 @@ void fill_period_lists(ui::ComboBox& months, ui::ComboBox& years, const ui::Date
     years.select(CURRENT_YEAR_ITEM);
 }
 
-void PeriodSelection::fill(const std::vector<store::TZAM>& staff, const ui::DateTime& today) const {
+void PeriodSelection::on_change(const std::function<void()>& view) const {
+    employees.on_change = view;
+    months.on_change = view;
+    years.on_change = view;
+}
+
+void PeriodSelection::fill_and_restore(const store::State& st, const ui::DateTime& today) const {
     employees.clear();
     fill_period_lists(months, years, today);
     std::vector<std::string> items;
-    for (const store::TZAM& z : staff) items.push_back(store::employee_item(z));
+    for (const store::TZAM& z : st.ZAM) items.push_back(store::employee_item(z));
     employees.set_items(std::move(items));
     employees.select(0);
-}
-
-void PeriodSelection::restore(const store::State& st) const {
     if (st.VYBRANYZAM == -1) return;
     select_remembered(years, st.VYBRANYROK);
     select_remembered(months, st.VYBRANYMES);

@@ -34,11 +34,12 @@ void fill_period_lists(ui::ComboBox& months, ui::ComboBox& years, const ui::Date
 // The employee, month and year lists a tab picks its period with: the
 // statement tab and the day editing tab fill, restore and remember them alike.
 struct PeriodSelection {
+    // A user's choice in any of the three lists runs `view`.
+    void on_change(const std::function<void()>& view) const;
     // Every employee's list item (the first selected) and both period lists
-    // around today.
-    void fill(const std::vector<store::TZAM>& staff, const ui::DateTime& today) const;
-    // The remembered year, month and employee, when anything is remembered.
-    void restore(const store::State& st) const;
+    // around today; then the remembered year, month and employee, when
+    // anything is remembered.
+    void fill_and_restore(const store::State& st, const ui::DateTime& today) const;
     // The lists' item indexes become the remembered selection.
     void remember(store::State& st) const;
     // What the lists pick, as one text: a grid filled for another one starts

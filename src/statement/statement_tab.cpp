@@ -25,14 +25,11 @@ int32_t statement_employee_number(const std::string& item) {
 StatementTab::StatementTab(forms::Context& ctx)
     : ctx_(ctx), c_(ctx.form1), Label20_(ctx.form1.find<ui::Label>("Label20")) {
     c_.TabSheet2.on_show = [this] { TabSheet2Show(); };
-    c_.prohlboxzam.on_change = [this] { zobrazvypis(); };
-    c_.prohlboxmes.on_change = [this] { zobrazvypis(); };
-    c_.prohlboxrok.on_change = [this] { zobrazvypis(); };
+    c_.selection().on_change([this] { zobrazvypis(); });
 }
 
 void StatementTab::TabSheet2Show() {
-    c_.selection().fill(ctx_.state.ZAM, ctx_.app.clock().today());
-    c_.selection().restore(ctx_.state);
+    c_.selection().fill_and_restore(ctx_.state, ctx_.app.clock().today());
     zobrazvypis();
 }
 
