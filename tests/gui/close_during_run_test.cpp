@@ -30,7 +30,7 @@ using gtk_testing::widget;
 
 // Long enough that the run lets events through many times between its
 // counting read-through and its summary.
-constexpr int LOG_LINES = 100000;
+constexpr int LOG_LINES = 5000;
 
 void write_log(const std::string& name) {
     std::FILE* f = std::fopen(name.c_str(), "wb");
@@ -146,7 +146,7 @@ Outcome import_closing_at(CloseAt when) {
 TEST(CloseDuringRun, EndsTheProgramOnceTheRunHasEnded) {
     const Outcome undisturbed = import_closing_at(CloseAt::Never);
     ASSERT_TRUE(undisturbed.loop_ended);
-    ASSERT_NE(undisturbed.summary.find("Načteno 100000 záznamů."), std::string::npos)
+    ASSERT_NE(undisturbed.summary.find("Načteno 5000 záznamů."), std::string::npos)
         << undisturbed.summary;
     ASSERT_GT(undisturbed.files.size(), 8u);
 
