@@ -56,10 +56,12 @@ void build_editor(ui::Window& f, ui::TabSheet& sheet) {
     add_check_box(f, &box, "cfgprestavky", "Přestávky", 144, 129, 110);
     add_check_box(f, &box, "cfgnocni", "Noční", 262, 129, 80);
 
-    // Six lines; a scroll bar shows the rest when they do not fit.
+    // Six lines, in compact lines to fit; a scroll bar shows the rest when
+    // they do not fit.
     auto& stats = f.add<ui::Memo>(&box, "Memostatistika");
     stats.set_bounds(12, 158, 372, 80);
     stats.set_read_only(true);
+    stats.set_compact(true);
     stats.set_font(FUCHSIA);
 }
 

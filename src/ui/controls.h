@@ -59,11 +59,15 @@ class Memo : public Control {
         read_only_ = on;
         changed(Aspect::Text);
     }
+    // Lines set closer together than other memos', so a small memo shows more.
+    bool compact() const { return compact_; }
+    void set_compact(bool on) { compact_ = on; }
 
   private:
     std::vector<std::string> lines_;
     std::vector<std::string> spare_;  // cleared lines, kept for their room
     bool read_only_ = false;
+    bool compact_ = false;
 };
 
 class Button : public Control {

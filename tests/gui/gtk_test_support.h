@@ -64,6 +64,24 @@ class ScratchConfig {
 
 inline const ScratchConfig scratch_config;
 
+// Every warning or critical that GLib, GTK or their libraries log while the
+// GUI tests run fails the test that caused it: each is a fault of the
+// program's use of the toolkit (a wrong cast, a call on a destroyed widget).
+class LogWatch {
+  public:
+    LogWatch() { g_log_set_default_handler(&LogWatch::on_log, nullptr); }
+
+  private:
+    static void on_log(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer) {
+        g_log_default_handler(domain, level, message, nullptr);
+        if (level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) {
+            ADD_FAILURE() << (domain ? domain : "") << " logged: " << message;
+        }
+    }
+};
+
+inline const LogWatch log_watch;
+
 // Saves the location mode the next file chooser starts in: "filename-entry"
 // (what GTK saves once a user has typed a path) or "path-bar".
 inline void set_chooser_location_mode(const std::string& mode) {

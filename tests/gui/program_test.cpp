@@ -80,10 +80,13 @@ std::vector<std::pair<std::string, std::string>> leak_check_environment() {
 TEST(Program, StartsInAnEmptyDirectoryAndClosesCleanly) {
     testing_support::TempDir dir;
     const auto environment = leak_check_environment();
+    // What GLib and GTK log goes to the program's standard error.
+    const fs::path log = gtk_testing::scratch_config.path() / "program-stderr.txt";
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+        if (!freopen(log.c_str(), "w", stderr)) _exit(126);
         execl(KALVINO_BINARY, KALVINO_BINARY, static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -108,6 +111,11 @@ TEST(Program, StartsInAnEmptyDirectoryAndClosesCleanly) {
     EXPECT_EQ(fs::file_size("nepritomnosti"), 16u);
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 6);
 
+    // Through the employees tab with the Tab key, as a user goes.
+    run("timeout 10 xdotool windowfocus --sync " + std::to_string(id) +
+        " key --delay 30 Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab 2>/dev/null");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
     send_delete_window(id);
     pid_t done = 0;
     const auto stop = std::chrono::steady_clock::now() + std::chrono::seconds(15);
@@ -122,6 +130,12 @@ TEST(Program, StartsInAnEmptyDirectoryAndClosesCleanly) {
     }
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+    // No warning or critical of GLib or GTK: each is a fault in the program.
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        EXPECT_EQ(line.find("WARNING **"), std::string::npos) << line;
+        EXPECT_EQ(line.find("CRITICAL **"), std::string::npos) << line;
+    }
 }
 
 }  // namespace

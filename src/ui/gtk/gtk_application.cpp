@@ -42,6 +42,9 @@ void init_gtk(int& argc, char**& argv) {
 // keeps itself busy.
 constexpr int MAX_ITERATIONS_PER_PUMP = 100000;
 
+// The title of message boxes and error dialogs.
+constexpr const char* DIALOG_TITLE = "Kalvino";
+
 enum ErrorResponse { GO_ON = 1, END_PROGRAM = 2 };
 
 std::string absolute(const std::string& name) {
@@ -60,6 +63,35 @@ bool input_inside(Gtk::Window& window) {
     const bool inside = target && gtk_widget_get_toplevel(target) == GTK_WIDGET(window.gobj());
     gdk_event_free(event);
     return input && inside;
+}
+
+// A message's lines break at spaces only: left to Pango, a path breaks after
+// a "/" or a "-" as well, and its parts no longer read as one name.
+void break_at_spaces_only(GtkLabel* label) {
+    const std::string text = gtk_label_get_text(label);
+    PangoAttrList* attrs = pango_attr_list_new();
+    std::size_t word = text.find_first_not_of(' ');
+    while (word != std::string::npos) {
+        const std::size_t end = std::min(text.find(' ', word), text.size());
+        PangoAttribute* keep = pango_attr_allow_breaks_new(FALSE);
+        keep->start_index = static_cast<guint>(word);
+        keep->end_index = static_cast<guint>(end);
+        pango_attr_list_insert(attrs, keep);
+        word = text.find_first_not_of(' ', end);
+    }
+    gtk_label_set_attributes(label, attrs);
+    pango_attr_list_unref(attrs);
+}
+
+// Every wrapping label of a message box, its message among them.
+void break_messages_at_spaces_only(GtkWidget* widget) {
+    if (GTK_IS_LABEL(widget) && gtk_label_get_line_wrap(GTK_LABEL(widget))) {
+        break_at_spaces_only(GTK_LABEL(widget));
+    }
+    if (!GTK_IS_CONTAINER(widget)) return;
+    gtk_container_forall(
+        GTK_CONTAINER(widget),
+        [](GtkWidget* child, gpointer) { break_messages_at_spaces_only(child); }, nullptr);
 }
 
 // The open dialog starts in the folder of the file chosen before, with that
@@ -92,6 +124,31 @@ GtkApplication::GtkApplication() {
 
 GtkApplication::~GtkApplication() {
     idle_.disconnect();
+    if (main_) {
+        gdk_event_handler_set([](GdkEvent* event, gpointer) { gtk_main_do_event(event); }, nullptr,
+                              nullptr);
+    }
+}
+
+void GtkApplication::handle_display_event(GdkEvent* event, void* app) {
+    if (event->type == GDK_DELETE &&
+        static_cast<GtkApplication*>(app)->close_past_modal_box(event)) {
+        return;
+    }
+    gtk_main_do_event(event);
+}
+
+// A modal box (a run's summary, say) keeps input from the main window, and GTK
+// drops the window manager's close with it. The close is the user's wish to
+// end the program, so the window still gets it: the loop then ends as soon as
+// the handler that shows the box returns.
+bool GtkApplication::close_past_modal_box(GdkEvent* event) {
+    Gtk::Window* main = main_ ? gtk_window_of(*main_) : nullptr;
+    GtkWidget* grab = gtk_grab_get_current();
+    if (!main || !grab || gtk_widget_get_toplevel(grab) == GTK_WIDGET(main->gobj())) return false;
+    if (gtk_get_event_widget(event) != GTK_WIDGET(main->gobj())) return false;
+    gtk_widget_event(GTK_WIDGET(main->gobj()), event);
+    return true;
 }
 
 void GtkApplication::process_messages_if_pending(const std::function<void()>& prepare) {
@@ -140,16 +197,18 @@ Gtk::Window* GtkApplication::prepare_dialog_parent() {
 
 void GtkApplication::message_box(const std::string& text) {
     Gtk::MessageDialog dialog(screen_text(text), false, Gtk::MESSAGE_INFO, Gtk::BUTTONS_OK, true);
+    break_messages_at_spaces_only(GTK_WIDGET(dialog.gobj()));
     if (Gtk::Window* parent = prepare_dialog_parent()) dialog.set_transient_for(*parent);
-    dialog.set_title(dialog_title_);
+    dialog.set_title(DIALOG_TITLE);
     dialog.run();
 }
 
 ErrorChoice GtkApplication::error_dialog(const std::string& message) {
     Gtk::MessageDialog dialog(screen_text(message), false, Gtk::MESSAGE_ERROR, Gtk::BUTTONS_NONE,
                               true);
+    break_messages_at_spaces_only(GTK_WIDGET(dialog.gobj()));
     if (Gtk::Window* parent = prepare_dialog_parent()) dialog.set_transient_for(*parent);
-    dialog.set_title(dialog_title_);
+    dialog.set_title(DIALOG_TITLE);
     dialog.add_button("Pokračovat", GO_ON);
     dialog.add_button("Ukončit program", END_PROGRAM);
     dialog.set_default_response(GO_ON);
@@ -198,6 +257,7 @@ void GtkApplication::terminate() {
 
 void GtkApplication::run(Window& main_window) {
     main_ = &main_window;
+    gdk_event_handler_set(&GtkApplication::handle_display_event, this, nullptr);
     if (!terminated_) Gtk::Main::run();
     flush();
 }

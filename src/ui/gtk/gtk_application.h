@@ -13,6 +13,7 @@
 namespace Gtk {
 class Window;
 }
+typedef union _GdkEvent GdkEvent;
 
 namespace ui::gtk {
 
@@ -52,9 +53,6 @@ class GtkApplication : public Application {
     // Ends the innermost run of the loop (the main window was closed).
     void quit_loop();
 
-    // Title of message boxes and error dialogs.
-    void set_dialog_title(std::string title) { dialog_title_ = std::move(title); }
-
     // Marks a view for refresh: when the loop goes idle, before GTK redraws,
     // or in process_messages once the last refresh is FLUSH_INTERVAL old.
     void defer(Deferred* view);
@@ -81,6 +79,11 @@ class GtkApplication : public Application {
     void failure_discarded(const std::string&) override {}
 
   private:
+    // Every event from the display passes here before GTK handles it.
+    static void handle_display_event(GdkEvent* event, void* app);
+    // Closes the main window on a close request that GTK would drop because
+    // a modal box is up; returns whether it did.
+    bool close_past_modal_box(GdkEvent* event);
     Gtk::Window* prepare_dialog_parent();
     // Refreshes the views when due, handles every pending event and notes when.
     void handle_events(const std::function<void()>& prepare);
@@ -88,7 +91,6 @@ class GtkApplication : public Application {
     void flush_when_idle();
     bool terminated_ = false;
     const Window* main_ = nullptr;
-    std::string dialog_title_ = "Kalvino";
     std::vector<Deferred*> dirty_;
     sigc::connection idle_;
     std::chrono::steady_clock::time_point last_flush_{};

@@ -33,10 +33,12 @@ void install_combo_style() {
 
 // The closed combo shows a text wider than its room with the middle left out,
 // so an employee item keeps its personal number in view; the open list shows
-// every item whole.
+// every item whole. The layout may be a tree view column, which is no widget,
+// so it is compared as a plain pointer.
 void ellipsize_closed_only(GtkCellLayout* layout, GtkCellRenderer* cell, GtkTreeModel*,
                            GtkTreeIter*, gpointer combo) {
-    const bool closed = GTK_WIDGET(layout) == gtk_bin_get_child(GTK_BIN(combo));
+    const bool closed =
+        static_cast<void*>(layout) == static_cast<void*>(gtk_bin_get_child(GTK_BIN(combo)));
     g_object_set(cell, "ellipsize", closed ? PANGO_ELLIPSIZE_MIDDLE : PANGO_ELLIPSIZE_NONE,
                  nullptr);
 }

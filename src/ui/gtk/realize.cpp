@@ -1,7 +1,11 @@
 #include "ui/gtk/realize.h"
 
+#include <gtk/gtk.h>
+
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "ui/gtk/views.h"
 
@@ -43,6 +47,46 @@ void install(Control& control, std::unique_ptr<ControlView> view) {
     v.sync_all();
 }
 
+// Controls whose tops differ by less than this stand in one row: the layouts
+// put a check box a few pixels lower than the buttons beside it.
+constexpr int ROW_SLACK = 8;
+
+// The children as they read: rows from top to bottom, each row left to right.
+std::vector<Control*> reading_order(const Container& container) {
+    std::vector<Control*> order = container.children();
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Control* a, const Control* b) { return a->top() < b->top(); });
+    auto row_begin = order.begin();
+    while (row_begin != order.end()) {
+        const int row_top = (*row_begin)->top();
+        auto row_end = std::find_if(row_begin, order.end(), [&](const Control* c) {
+            return c->top() >= row_top + ROW_SLACK;
+        });
+        std::stable_sort(row_begin, row_end,
+                         [](const Control* a, const Control* b) { return a->left() < b->left(); });
+        row_begin = row_end;
+    }
+    return order;
+}
+
+// The Tab key goes through a container's children in reading order; left to
+// itself GTK orders them by their middles, so a tall list beside a column of
+// edits would come after them all.
+void set_focus_chain(const Container& container) {
+    auto* view = dynamic_cast<ContainerView*>(container.view());
+    // The notebook moves between its pages itself.
+    if (!view || dynamic_cast<const PageControl*>(&container)) return;
+    GList* chain = nullptr;
+    for (const Control* c : reading_order(container)) {
+        if (auto* child = dynamic_cast<ControlView*>(c->view())) {
+            chain = g_list_prepend(chain, child->outer().gobj());
+        }
+    }
+    chain = g_list_reverse(chain);
+    gtk_container_set_focus_chain(GTK_CONTAINER(view->fixed().gobj()), chain);
+    g_list_free(chain);
+}
+
 }  // namespace
 
 void realize(Window& window) {
@@ -57,6 +101,10 @@ void realize(Window& window) {
         top_view.update(a);
     }
     for (const auto& c : window.controls()) install(*c, make_view(*c, *app));
+    set_focus_chain(window);
+    for (const auto& c : window.controls()) {
+        if (auto* container = as<Container>(*c)) set_focus_chain(*container);
+    }
     top_view.update(Aspect::Visible);
 }
 

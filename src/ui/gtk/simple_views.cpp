@@ -1,4 +1,6 @@
 // Views of the controls with one widget each.
+#include <gtk/gtk.h>
+#include <gtkmm/adjustment.h>
 #include <gtkmm/stock.h>
 
 #include <sstream>
@@ -14,6 +16,24 @@ namespace {
 // Wrapping one huge line (a binary file read as a log) keeps the window busy
 // for minutes; past this many bytes a line is shown cut.
 constexpr std::size_t MEMO_LINE_SHOWN_BYTES = 2000;
+
+constexpr const char* COMPACT_MEMO_WIDGET_NAME = "kalvino-compact-memo";
+
+// A compact memo's lines are a smaller text, and its frame is thinner, so the
+// lines a small memo is laid out for fit without a scroll bar.
+void install_compact_memo_style() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    gtk_rc_parse_string(
+        "style \"kalvino-compact-memo\" {\n"
+        "  xthickness = 1\n"
+        "  ythickness = 1\n"
+        "  font_name = \"7.5\"\n"
+        "}\n"
+        "widget \"*.kalvino-compact-memo\" style : highest \"kalvino-compact-memo\"\n"
+        "widget \"*.kalvino-compact-memo.*\" style : highest \"kalvino-compact-memo\"\n");
+}
 
 }  // namespace
 
@@ -74,6 +94,10 @@ MemoView::MemoView(Memo& memo, GtkApplication& app) : ControlView(memo, app), mo
     text_.set_wrap_mode(Gtk::WRAP_WORD_CHAR);
     scroller_.add(text_);
     text_.show();
+    if (memo.compact()) {
+        install_compact_memo_style();
+        scroller_.set_name(COMPACT_MEMO_WIDGET_NAME);
+    }
 }
 
 MemoView::~MemoView() {
@@ -108,7 +132,14 @@ void MemoView::show_lines() {
         all += base::utf8::cut_with_ellipsis(model_.lines()[i], MEMO_LINE_SHOWN_BYTES);
     }
     text_.set_editable(!model_.read_only());
-    text_.get_buffer()->set_text(screen_text(all));
+    Glib::RefPtr<Gtk::TextBuffer> buffer = text_.get_buffer();
+    buffer->set_text(screen_text(all));
+    // New lines show from the first, wherever the old ones were scrolled to:
+    // left to itself the view keeps the line it showed on top, which after a
+    // new text is somewhere down the lines.
+    buffer->place_cursor(buffer->begin());
+    scroller_.get_vadjustment()->set_value(0);
+    text_.scroll_to(buffer->get_insert(), 0.0, 0.0, 0.0);
 }
 
 CheckBoxView::CheckBoxView(CheckBox& check, GtkApplication& app)
@@ -167,6 +198,11 @@ ProgressBarView::ProgressBarView(ProgressBar& bar, GtkApplication& app)
     : ControlView(bar, app), model_(bar) {}
 
 void ProgressBarView::update_state(Aspect aspect) {
+    if (aspect == Aspect::Range) {
+        // The layout asks for one continuous bar or for the theme's blocks.
+        bar_.property_bar_style() =
+            model_.smooth() ? Gtk::PROGRESS_CONTINUOUS : Gtk::PROGRESS_DISCRETE;
+    }
     if (aspect != Aspect::Index && aspect != Aspect::Range) return;
     const int span = model_.max() - model_.min();
     const double fraction =
