@@ -250,7 +250,9 @@ void StringGridView::show_current_row() {
     Gtk::TreeModel::Path cursor;
     Gtk::TreeViewColumn* focus = nullptr;
     tree_.get_cursor(cursor, focus);
-    if (cursor == path && selection->is_selected(path)) {
+    // No cursor yet is a path without a GTK path behind it, which GTK refuses
+    // to compare.
+    if (cursor.gobj() && cursor == path && selection->is_selected(path)) {
         tree_.scroll_to_row(path);
     } else {
         tree_.set_cursor(path);
