@@ -21,6 +21,8 @@
 // Last: Xlib defines macros (None, Status) that clash with other headers.
 #include <gdk/gdkx.h>
 
+#include "wm_close.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -43,21 +45,9 @@ void write_log(const std::string& name) {
     std::fclose(f);
 }
 
-// The close a window manager sends: WM_DELETE_WINDOW over the X connection.
+// The close a window manager sends to the window.
 void send_close(Gtk::Window& window) {
-    Display* d = XOpenDisplay(nullptr);
-    ASSERT_NE(d, nullptr);
-    const Window id = GDK_WINDOW_XID(window.get_window()->gobj());
-    XEvent ev{};
-    ev.xclient.type = ClientMessage;
-    ev.xclient.window = id;
-    ev.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-    ev.xclient.format = 32;
-    ev.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
-    ev.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, id, False, NoEventMask, &ev);
-    XFlush(d);
-    XCloseDisplay(d);
+    gtk_testing::send_delete_window(GDK_WINDOW_XID(window.get_window()->gobj()));
 }
 
 std::map<std::string, std::string> files_here() {

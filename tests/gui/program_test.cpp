@@ -22,7 +22,7 @@
 #include "support/temp_dir.h"
 
 // Last: Xlib defines macros (None, Status) that clash with other headers.
-#include <X11/Xlib.h>
+#include "wm_close.h"
 
 namespace {
 
@@ -49,21 +49,6 @@ unsigned long find_main_window(pid_t pid) {
         if (name == forms::MAIN_CAPTION) return id;
     }
     return 0;
-}
-
-void send_delete_window(unsigned long id) {
-    Display* d = XOpenDisplay(nullptr);
-    ASSERT_NE(d, nullptr);
-    XEvent ev{};
-    ev.xclient.type = ClientMessage;
-    ev.xclient.window = id;
-    ev.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-    ev.xclient.format = 32;
-    ev.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
-    ev.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, id, False, NoEventMask, &ev);
-    XFlush(d);
-    XCloseDisplay(d);
 }
 
 // The environment that gives the program this test program's leak check
@@ -116,7 +101,7 @@ TEST(Program, StartsInAnEmptyDirectoryAndClosesCleanly) {
         " key --delay 30 Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab 2>/dev/null");
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
-    send_delete_window(id);
+    gtk_testing::send_delete_window(id);
     pid_t done = 0;
     const auto stop = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     while ((done = waitpid(pid, &status, WNOHANG)) == 0 &&
