@@ -23,6 +23,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "base/texts.h"
 #include "forms/context.h"
 #include "forms/unit1.h"
 #include "forms/unit2.h"
@@ -107,7 +108,7 @@ class Program {
         int64_t checksum = 0;
         while (lines.next(line)) {
             const import::TerminalLine t =
-                import::read_terminal_line(import::trim_view(line), type, state.ZAM);
+                import::read_terminal_line(base::trim_view(line), type, state.ZAM);
             checksum += t.pass.CAS + (t.erroneous ? 1 : 0);
         }
         lines.close();

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/texts.h"
 #include "fuzz_support.h"
 #include "import/exchange_reader.h"
 #include "import/field_split.h"
@@ -100,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         import::ExchangeReader reader(state, files);
         const std::string_view text(reinterpret_cast<const char*>(data), size);
         for (const std::string& line : testing_support::split_lines(text)) {
-            reader.read_line(import::trim_view(line));
+            reader.read_line(base::trim_view(line));
         }
         // As at the end of a run: every change is on the disk.
         files.before_events();

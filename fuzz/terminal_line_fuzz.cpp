@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/texts.h"
 #include "fuzz_support.h"
 #include "import/field_split.h"
 #include "import/terminal_line.h"
@@ -42,7 +43,7 @@ void check_line(const import::TerminalLine& t, import::TerminalType type) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // The import run hands the reader each line trimmed.
-    const std::string_view line = import::trim_view({reinterpret_cast<const char*>(data), size});
+    const std::string_view line = base::trim_view({reinterpret_cast<const char*>(data), size});
     for (std::string_view button : import::TERMINAL_BUTTONS) {
         const import::TerminalType type = *import::type_of_button(button);
         check_line(import::read_terminal_line(line, type, EMPLOYEES), type);

@@ -2,12 +2,16 @@
 
 namespace base {
 
-std::string trim(std::string_view text) {
+std::string_view trim_view(std::string_view text) {
     auto is_space = [](char c) { return static_cast<unsigned char>(c) <= 32; };
     std::size_t b = 0, e = text.size();
     while (b < e && is_space(text[b])) ++b;
     while (e > b && is_space(text[e - 1])) --e;
-    return std::string(text.substr(b, e - b));
+    return text.substr(b, e - b);
+}
+
+std::string trim(std::string_view text) {
+    return std::string(trim_view(text));
 }
 
 std::string two_digits(int value) {

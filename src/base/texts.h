@@ -9,6 +9,8 @@ namespace base {
 
 // Removes every character of code 32 or below from both ends.
 std::string trim(std::string_view text);
+// The same, as a view into `text` (for the line readers, which trim every field).
+std::string_view trim_view(std::string_view text);
 
 // hh:mm, both parts at least two digits, a leading "-" for negative values.
 std::string duration_text(int64_t minutes);

@@ -11,9 +11,6 @@ struct FieldSplit {
     std::string_view rest;   // at most `limit` bytes, trimmed
 };
 
-// Removes every character of code 32 or below from both ends.
-std::string_view trim_view(std::string_view text);
-
 // The field is the trimmed text before the first separator; the rest is at most
 // `limit` bytes of the text after it, trimmed. Without a separator the field is
 // empty and the rest is at most `limit` bytes of the whole text, trimmed, so the

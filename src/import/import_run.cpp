@@ -1,4 +1,5 @@
 #include "import/import_run.h"
+#include "base/texts.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -87,7 +88,7 @@ void ImportRun::read_lines(const std::string& name) {
     try {
         while (lines.next(line)) {
             if (starts_event_interval(counts_.POC + 1)) at_event_point();
-            handle_line(trim_view(line));
+            handle_line(base::trim_view(line));
         }
         flush_lines(true);
     } catch (...) {

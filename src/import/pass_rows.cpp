@@ -46,9 +46,9 @@ std::string pass_code_text(const store::TPRUCHODY& p) {
 std::string period_item(std::string_view name) {
     const std::string_view rest = name.size() > 2 ? name.substr(2) : std::string_view{};
     const std::size_t r = rest.find('r');
-    const std::string_view month = trim_view(rest.substr(0, r));
+    const std::string_view month = base::trim_view(rest.substr(0, r));
     const std::string_view year =
-        r == std::string_view::npos ? std::string_view{} : trim_view(rest.substr(r + 1, 4));
+        r == std::string_view::npos ? std::string_view{} : base::trim_view(rest.substr(r + 1, 4));
     return std::string(year) + "/" + std::string(month);
 }
 
@@ -56,7 +56,7 @@ std::string pass_file_of_period(std::string_view item, uint64_t& month, uint64_t
     month = year = 0;
     const std::size_t slash = item.find('/');
     if (slash == std::string_view::npos) return {};
-    const std::string year_text(trim_view(item.substr(0, slash)));
+    const std::string year_text(base::trim_view(item.substr(0, slash)));
     const std::string month_text =
         base::trim(base::utf8::copy(item.substr(slash + 1), 0, 4, base::utf8::Rule::lenient));
     base::text_to_uint(year_text, year);

@@ -59,7 +59,8 @@ class Memo : public Control {
         read_only_ = on;
         changed(Aspect::Text);
     }
-    // Lines set closer together than other memos', so a small memo shows more.
+    // A smaller text and a thinner frame than other memos', so a small memo
+    // shows all the lines it is laid out for.
     bool compact() const { return compact_; }
     void set_compact(bool on) { compact_ = on; }
 

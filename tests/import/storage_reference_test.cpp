@@ -13,6 +13,7 @@
 #include <map>
 #include <random>
 
+#include "base/texts.h"
 #include "editing/record_edits.h"
 #include "import/exchange_reader.h"
 #include "import/field_split.h"
@@ -479,7 +480,7 @@ std::vector<std::string> memo_up_to(const std::vector<std::string>& lines, std::
     std::vector<std::string> memo = cut == 0 ? std::vector<std::string>{"Importovaná data:", " "}
                                              : std::vector<std::string>{"... Výpis zkrácen ..."};
     for (std::size_t n = std::max<std::size_t>(cut, 1); n <= failing; ++n) {
-        memo.emplace_back(import::trim_view(lines[n - 1]));
+        memo.emplace_back(base::trim_view(lines[n - 1]));
     }
     return memo;
 }
@@ -494,7 +495,7 @@ std::size_t write_line_by_line(const FullDisk& c, store::State& state, std::size
     for (std::size_t i = from; i < c.lines.size(); ++i) {
         if (i == 399 && c.others_at_line_400) c.others_at_line_400();
         try {
-            const std::string_view line = import::trim_view(c.lines[i]);
+            const std::string_view line = base::trim_view(c.lines[i]);
             if (c.exchange) {
                 exchange.read_line(line);
                 continue;
