@@ -18,7 +18,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -305,23 +304,28 @@ TEST(WholeText, TheImportMemoShowsEveryLineOfABinaryFile) {
 }
 
 // A 10 MB line without a line end used to keep the window wrapping it for
-// about 100 s. The memo shows its first 2,000 bytes and "…"; its line stays whole.
-TEST(WholeText, ATenMegabyteMemoLineShowsCutWithinASecond) {
+// about 100 s. The memo shows its first 2,000 bytes and "…", and the text view
+// is never handed the whole line; the memo's own line stays whole.
+TEST(WholeText, ATenMegabyteMemoLineShowsCut) {
     RealWindows w;
     auto& memo = w.form1().find<ui::Memo>("Memoimport");
     RealWindows::bring_on_screen(memo);
     const std::string huge = std::string(10'000'000 - 2, 'x') + "\xC5\x99";
+    size_t largest_insert = 0;
+    widget<Gtk::TextView>(w.form1(), "Memoimport")
+        .get_buffer()
+        ->signal_insert()
+        .connect([&](const Gtk::TextBuffer::iterator&, const Glib::ustring&, int bytes) {
+            largest_insert = std::max(largest_insert, static_cast<size_t>(bytes));
+        });
 
-    // The program's own processor time: other programs on a busy machine do
-    // not count.
-    const std::clock_t started = std::clock();
     memo.set_lines({"Importovaná data:", huge, "konec"});
     pump(0);
-    const double seconds = static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC;
 
-    EXPECT_LT(seconds, 1.0);
     EXPECT_EQ(memo_on_screen(w.form1(), "Memoimport"),
               "Importovaná data:\n" + std::string(2000, 'x') + "…\nkonec");
+    EXPECT_GT(largest_insert, 0u);
+    EXPECT_LT(largest_insert, 3000u);
     EXPECT_EQ(memo.lines().at(1), huge);
 }
 
