@@ -306,29 +306,4 @@ void evaluate(const Input& in, const SessionSource& sessions, store::StatementTo
                                 totals.SESTVIKEND, totals.SESTNOCNI});
 }
 
-namespace {
-
-class CollectingSink : public Sink {
-  public:
-    explicit CollectingSink(Statement& out) : out_(out) {}
-    void day_begins(int, int) override {}
-    void day_done(const DayResult& day) override { out_.days.push_back(day); }
-    void month_done(const MonthResult& month) override { out_.month = month; }
-
-  private:
-    Statement& out_;
-};
-
-}  // namespace
-
-Statement evaluate(const Input& input, const std::vector<store::TSEANCE>& sessions,
-                   store::StatementTotals& totals) {
-    Statement out;
-    CollectingSink sink(out);
-    evaluate(
-        input, [&sessions]() -> const std::vector<store::TSEANCE>& { return sessions; }, totals,
-        sink);
-    return out;
-}
-
 }  // namespace evaluation

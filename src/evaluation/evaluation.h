@@ -113,14 +113,4 @@ int weekday_from_sunday(int year, int month, int day);
 void evaluate(const Input& input, const SessionSource& sessions, store::StatementTotals& totals,
               Sink& sink);
 
-// Everything one evaluation delivered, collected.
-struct Statement {
-    std::vector<DayResult> days;
-    MonthResult month;
-};
-
-// Convenience over evaluate() for callers that hold the session records.
-Statement evaluate(const Input& input, const std::vector<store::TSEANCE>& sessions,
-                   store::StatementTotals& totals);
-
 }  // namespace evaluation

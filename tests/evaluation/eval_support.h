@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "evaluation/evaluation.h"
 #include "store/records.h"
@@ -72,6 +73,28 @@ inline store::TABSENCE absence(int day, int month, int year, int32_t oscis, uint
 
 inline store::TSVATEK holiday(int day, int month, int year, const std::string& name) {
     return store::TSVATEK{day, month, year, name};
+}
+
+// Everything one evaluation delivered, collected.
+struct Statement {
+    std::vector<evaluation::DayResult> days;
+    evaluation::MonthResult month;
+};
+
+// The evaluation over session records held in memory, its days and month collected.
+inline Statement evaluate(const evaluation::Input& input,
+                          const std::vector<store::TSEANCE>& sessions,
+                          store::StatementTotals& totals) {
+    struct Collecting : evaluation::Sink {
+        Statement out;
+        void day_begins(int, int) override {}
+        void day_done(const evaluation::DayResult& day) override { out.days.push_back(day); }
+        void month_done(const evaluation::MonthResult& month) override { out.month = month; }
+    } sink;
+    evaluation::evaluate(
+        input, [&sessions]() -> const std::vector<store::TSEANCE>& { return sessions; }, totals,
+        sink);
+    return sink.out;
 }
 
 }  // namespace eval_test

@@ -517,7 +517,7 @@ TEST_P(DayEvaluation, DayAndMonthResults) {
     for (const Sess& s : c.sessions) sessions.push_back(eval_test::session(c.day, 3, s));
     store::StatementTotals totals;
 
-    const evaluation::Statement st = evaluation::evaluate(in, sessions, totals);
+    const eval_test::Statement st = eval_test::evaluate(in, sessions, totals);
 
     ASSERT_EQ(st.days.size(), 31u);
     const evaluation::DayResult& day = st.days[static_cast<std::size_t>(c.day - 1)];
@@ -567,7 +567,7 @@ TEST(Evaluation, SessionsOrderedByExchangeSortAndDeliveredAsStored) {
         std::vector<store::TSEANCE> sessions;
         for (const Sess& s : c.stored) sessions.push_back(eval_test::session(2, 3, s));
         store::StatementTotals totals;
-        const auto st = evaluation::evaluate(in, sessions, totals);
+        const auto st = eval_test::evaluate(in, sessions, totals);
         const auto& got = st.days[1].sessions;
         ASSERT_EQ(got.size(), c.departures.size());
         for (std::size_t i = 0; i < got.size(); ++i) {
@@ -588,7 +588,7 @@ TEST(Evaluation, MoreThanFiftySessionsOfADayAllCount) {
         sessions.push_back(s);
     }
     store::StatementTotals totals;
-    const auto st = evaluation::evaluate(in, sessions, totals);
+    const auto st = eval_test::evaluate(in, sessions, totals);
     EXPECT_EQ(st.days[1].sessions.size(), 60u);
     EXPECT_EQ(st.days[1].ODPRAC, 300);
     EXPECT_EQ(totals.SESTPRACDNI, 1);
@@ -604,7 +604,7 @@ TEST(Evaluation, WholeMarch2015AfterTheMonth) {
     ASSERT_EQ(sessions.size(), 22u);
     store::StatementTotals totals;
     totals.SESTPRACDNI = 5;  // counts are only added to
-    const auto st = evaluation::evaluate(in, sessions, totals);
+    const auto st = eval_test::evaluate(in, sessions, totals);
 
     ASSERT_EQ(st.days.size(), 31u);
     EXPECT_EQ(st.days[0].CISLODNE, 1);  // Sunday
@@ -638,7 +638,7 @@ TEST(Evaluation, EachWeekdayTakesItsOwnNorm) {
     }
     evaluation::Input in = march_2015(week, BREAKS_ON);
     store::StatementTotals totals;
-    const auto st = evaluation::evaluate(in, {}, totals);
+    const auto st = eval_test::evaluate(in, {}, totals);
     for (const auto& d : st.days) {
         EXPECT_EQ(d.FOND, base::iso_weekday(2015, 3, d.DEN) * 60) << d.DEN;
     }
@@ -654,7 +654,7 @@ TEST(Evaluation, FebruaryLength) {
         in.MES = 2;
         in.ROK = year;
         store::StatementTotals totals;
-        EXPECT_EQ(evaluation::evaluate(in, {}, totals).days.size(), days) << year;
+        EXPECT_EQ(eval_test::evaluate(in, {}, totals).days.size(), days) << year;
     }
 }
 
@@ -678,7 +678,7 @@ TEST(Evaluation, DaysWithoutSessionsAfterToday) {
         evaluation::Input in = march_2015(eval_test::default_week(), BREAKS_ON);
         in.today = c.today;
         store::StatementTotals totals;
-        const auto st = evaluation::evaluate(in, {}, totals);
+        const auto st = eval_test::evaluate(in, {}, totals);
         for (const auto& d : st.days) {
             EXPECT_EQ(d.kind, DayKind::Empty);
             EXPECT_EQ(d.ODPRAC, 0);
@@ -701,7 +701,7 @@ TEST(Evaluation, FutureDaysWithDataKeepTheirFund) {
     const std::vector<store::TSEANCE> sessions = {
         eval_test::session(2, 3, {"06:00", 0, "14:00", 0})};
     store::StatementTotals totals;
-    const auto st = evaluation::evaluate(in, sessions, totals);
+    const auto st = eval_test::evaluate(in, sessions, totals);
     EXPECT_EQ(st.days[1].BALANC, -30);  // 07:30 after one break
     EXPECT_EQ(st.days[2].BALANC, 0);
     EXPECT_EQ(st.days[3].ODPRAC, 480);
@@ -718,9 +718,9 @@ TEST(Evaluation, CountsGrowFromRunToRunWhileMinuteTotalsAreAssigned) {
     const std::vector<store::TSEANCE> sessions = {
         eval_test::session(2, 3, {"06:00", 0, "14:30", 0})};
     store::StatementTotals totals;
-    evaluation::evaluate(in, sessions, totals);
+    eval_test::evaluate(in, sessions, totals);
     const store::StatementTotals once = totals;
-    evaluation::evaluate(in, sessions, totals);
+    eval_test::evaluate(in, sessions, totals);
     EXPECT_EQ(totals.SESTUZNANO, once.SESTUZNANO);
     EXPECT_EQ(totals.SESTFOND, once.SESTFOND);
     EXPECT_EQ(totals.SESTBALANC, once.SESTBALANC);
