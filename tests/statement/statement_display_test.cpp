@@ -10,7 +10,7 @@
 namespace {
 
 using eval_test::session;
-using eval_test::StatementFixture;
+using statement_test::StatementFixture;
 using Row = std::vector<std::string>;
 using Strings = std::vector<std::string>;
 using testing_support::take_discarded;

@@ -22,11 +22,11 @@
 #include "ui/headless_application.h"
 #include "ui/window.h"
 
-namespace eval_test {
+namespace statement_test {
 
 struct StatementFixture : testing_support::FormsFixture {
     explicit StatementFixture(ui::DateTime now = {2015, 4, 10, 9, 30, 0, 0}) : FormsFixture(now) {
-        state.NORMA = default_week();
+        state.NORMA = eval_test::default_week();
         state.ZAM = {{"Nováková Jana", 12, ""}, {"Dvořák Petr", 3, ""}};
         state.VYBRANYZAM = state.VYBRANYMES = state.VYBRANYROK = -1;
         testing_support::create_with<store::TABSENCE>(store::FABSENCE, {});
@@ -61,4 +61,4 @@ struct StatementFixture : testing_support::FormsFixture {
     std::unique_ptr<statement::StatementTab> tab;
 };
 
-}  // namespace eval_test
+}  // namespace statement_test

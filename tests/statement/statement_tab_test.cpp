@@ -11,7 +11,7 @@
 namespace {
 
 using eval_test::session;
-using eval_test::StatementFixture;
+using statement_test::StatementFixture;
 
 // What the tab shows after it was shown with a remembered selection.
 struct RememberedCase {
