@@ -12,20 +12,23 @@ std::string selected_item(const ui::ComboBox& list) {
     return list.items()[static_cast<std::size_t>(i)];
 }
 
-std::vector<std::string> grid_row(const ui::StringGrid& grid, int r) {
-    std::vector<std::string> cells;
-    cells.reserve(static_cast<std::size_t>(grid.col_count()));
-    for (int c = 0; c < grid.col_count(); ++c) cells.push_back(grid.cell(c, r));
-    return cells;
+GridRows grid_rows(const ui::StringGrid& grid) {
+    GridRows rows(static_cast<std::size_t>(grid.row_count()));
+    for (int r = 0; r < grid.row_count(); ++r) {
+        std::vector<std::string>& cells = rows[static_cast<std::size_t>(r)];
+        cells.reserve(static_cast<std::size_t>(grid.col_count()));
+        for (int c = 0; c < grid.col_count(); ++c) cells.push_back(grid.cell(c, r));
+    }
+    return rows;
 }
 
-void write_grid_lines(store::TextWriter& out, const ui::StringGrid& grid, RowLine row_line,
+void write_grid_lines(store::TextWriter& out, const GridRows& rows, RowLine row_line,
                       const std::function<void(int row)>& before_row) {
-    out.line(row_line(grid_row(grid, 0)));
-    const int rows = grid.row_count();
-    for (int r = 1; r < rows; ++r) {
-        if (before_row) before_row(r);
-        out.line(row_line(grid_row(grid, r)));
+    if (rows.empty()) return;
+    out.line(row_line(rows[0]));
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        if (before_row) before_row(static_cast<int>(r));
+        out.line(row_line(rows[r]));
     }
 }
 

@@ -13,14 +13,16 @@ namespace output {
 // The text of a list's selected item; fails (std::out_of_range) when none is.
 std::string selected_item(const ui::ComboBox& list);
 
-// Every cell of row r as the grid holds it now; a row the grid no longer has
-// is refused (std::out_of_range).
-std::vector<std::string> grid_row(const ui::StringGrid& grid, int r);
+// A grid's cells row by row, the title row first.
+using GridRows = std::vector<std::vector<std::string>>;
 
-// One line per grid row: the title row, then the data rows, their number taken
-// once before the first. `before_row` runs before each data row is read.
+// A copy of every cell of the grid as it holds them now.
+GridRows grid_rows(const ui::StringGrid& grid);
+
+// One line per row: the title row, then the data rows. `before_row` runs
+// before each data row is written.
 using RowLine = std::string (*)(const std::vector<std::string>& cells);
-void write_grid_lines(store::TextWriter& out, const ui::StringGrid& grid, RowLine row_line,
+void write_grid_lines(store::TextWriter& out, const GridRows& rows, RowLine row_line,
                       const std::function<void(int row)>& before_row = {});
 
 }  // namespace output

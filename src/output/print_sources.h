@@ -1,50 +1,56 @@
 #pragma once
-// The printouts' input read live from the main window's controls, and the
-// window's work between the rows: progress, the pause and pending events.
-#include "statement/statement_controls.h"
+// The printouts' input, copied from the main window's controls when a
+// printout starts, and the window's work between the rows: progress, the
+// pause and pending events. What runs at those points changes the screen,
+// never the document being printed.
 #include "forms/context.h"
 #include "output/print_layout.h"
 #include "output/report_controls.h"
+#include "statement/statement_controls.h"
 #include "ui/controls.h"
 
 namespace output {
 
-class ReportGridSource : public ReportSource {
+// The report tab's work during its long outputs (the printout and the CSV
+// file): the progress bar and the busy cursor, and before each row a pause
+// and the pending events.
+class ReportProgress {
   public:
-    ReportGridSource(forms::Context& ctx, ReportControls& report);
-    std::string month() override { return c_.sestboxmes.text(); }
-    std::string year() override { return c_.sestboxrok.text(); }
-    int row_count() override { return c_.sestGrid.row_count(); }
-    std::vector<std::string> row(int r) override;
-    std::string summary() override { return c_.sestavasumar.caption(); }
-    void started() override;
-    void before_row(int r) override;
-    void finished() override;
+    ReportProgress(forms::Context& ctx, ReportControls& report);
+    void started();
+    void before_row(int r);
+    void finished();
 
   private:
     forms::Context& ctx_;
     ReportControls& c_;
 };
 
-class StatementGridSource : public StatementSource {
+// The report as the tab shows it when the printout starts: the lists'
+// period, the grid in its current row order, the summary.
+class ReportGridSource : public ReportData {
+  public:
+    ReportGridSource(forms::Context& ctx, ReportControls& report);
+    void started() override { progress_.started(); }
+    void before_row(int r) override { progress_.before_row(r); }
+    void finished() override { progress_.finished(); }
+
+  private:
+    ReportProgress progress_;
+};
+
+// The statement as its tab shows it when the printout starts.
+class StatementGridSource : public StatementData {
   public:
     // The report's progress bar is hidden when the statement's printout ends.
     StatementGridSource(forms::Context& ctx, statement::StatementControls& statement,
                         ReportControls& report);
-    std::string employee() override { return c_.prohlboxzam.text(); }
-    std::string month() override { return c_.prohlboxmes.text(); }
-    std::string year() override { return c_.prohlboxrok.text(); }
-    int row_count() override { return c_.prohlGrid.row_count(); }
-    std::vector<std::string> row(int r) override;
-    std::string summary() override { return c_.prohlsumar.caption(); }
-    std::string summary2() override { return c_.prohlsumar2.caption(); }
     void started() override;
     void before_row(int r) override;
     void finished() override;
 
   private:
     forms::Context& ctx_;
-    statement::StatementControls& c_;
     ReportControls& report_;
 };
 

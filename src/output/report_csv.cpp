@@ -8,8 +8,29 @@
 
 namespace output {
 
+namespace {
+
+// What the file holds, taken before the first pause: a report run, a tab
+// change or another period chosen while the rows pause change the screen only.
+struct ReportCopy {
+    std::string title;
+    GridRows rows;
+    std::string summary;
+};
+
+ReportCopy copy_of(const ReportControls& c) {
+    ReportCopy copy;
+    copy.title = "Sestava docházky za období: " + selected_item(c.sestboxmes) + " / " +
+                 selected_item(c.sestboxrok);
+    copy.rows = grid_rows(c.sestGrid);
+    copy.summary = c.sestavasumar.caption();
+    return copy;
+}
+
+}  // namespace
+
 ReportCsv::ReportCsv(forms::Context& ctx, ReportControls& controls)
-    : ctx_(ctx), c_(controls), report_(ctx, controls) {
+    : ctx_(ctx), c_(controls), progress_(ctx, controls) {
     c_.sestexportcsv.on_click = [this] { sestexportcsvClick(); };
     c_.sestexportcsv.on_double_click = [this] { sestexportcsvClick(); };
 }
@@ -17,25 +38,25 @@ ReportCsv::ReportCsv(forms::Context& ctx, ReportControls& controls)
 void ReportCsv::sestexportcsvClick() {
     const std::optional<std::string> path = run_save_dialog(ctx_.app, REPORT_CSV_FILE_NAME);
     if (!path) return;
-    report_.started();
+    progress_.started();
     try {
         write_file(*path);
     } catch (...) {
         // The error dialog follows; the bar and the cursor are back to normal behind it.
-        report_.finished();
+        progress_.finished();
         throw;
     }
-    report_.finished();
+    progress_.finished();
 }
 
 void ReportCsv::write_file(const std::string& path) {
     store::TextWriter out(path);
-    out.line(csv_text_line("Sestava docházky za období: " + selected_item(c_.sestboxmes) + " / " +
-                           selected_item(c_.sestboxrok)));
+    const ReportCopy report = copy_of(c_);
+    out.line(csv_text_line(report.title));
     out.line("");
-    write_grid_lines(out, c_.sestGrid, csv_cells_line, [this](int r) { report_.before_row(r); });
+    write_grid_lines(out, report.rows, csv_cells_line, [this](int r) { progress_.before_row(r); });
     out.line("");
-    out.line(csv_text_line(summary_line_text(report_.summary())));
+    out.line(csv_text_line(summary_line_text(report.summary)));
     out.close();
 }
 

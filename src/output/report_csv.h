@@ -16,7 +16,8 @@ class ReportCsv {
     ReportCsv(forms::Context& ctx, ReportControls& controls);
 
     // The icon's click and double click. Between two rows it shows progress,
-    // pauses and lets pending events run; each row is read when its turn comes.
+    // pauses and lets pending events run; the file holds the report as the
+    // tab showed it when the writing started.
     void sestexportcsvClick();
 
   private:
@@ -24,7 +25,7 @@ class ReportCsv {
 
     forms::Context& ctx_;
     ReportControls& c_;
-    ReportGridSource report_;
+    ReportProgress progress_;
 };
 
 }  // namespace output

@@ -1,12 +1,25 @@
 #include "output/save_dialog.h"
 
 #include "forms/unit1.h"
+#include "output/data_file_path.h"
 
 namespace output {
+
+std::string data_file_refused_text(const std::string& name) {
+    return "Soubor " + name + " patří k datům programu. Zvolte jiný název souboru.";
+}
 
 std::optional<std::string> run_save_dialog(ui::Application& app, const std::string& file_name) {
     const ui::FileDialogResult r = app.save_dialog({forms::SAVE_DIALOG_TITLE, file_name});
     if (!r.accepted) return std::nullopt;
+    if (const std::optional<std::string> data = data_file_reached(r.file_name)) {
+        // Shown as the guard shows a failure, but the output then ends as it
+        // does after a cancel, which leaves its controls idle.
+        if (app.error_dialog(data_file_refused_text(*data)) == ui::ErrorChoice::EndProgram) {
+            app.terminate();
+        }
+        return std::nullopt;
+    }
     return r.file_name;
 }
 

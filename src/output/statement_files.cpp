@@ -53,7 +53,7 @@ void StatementFiles::write_statement(const std::string& file_name, TextLine text
     store::TextWriter out(*path);
     out.line(text_line(title()));
     out.line("");
-    write_grid_lines(out, c_.prohlGrid, row_line);
+    write_grid_lines(out, grid_rows(c_.prohlGrid), row_line);
     out.line("");
     out.line(text_line(summary_line_text(c_.prohlsumar.caption())));
     out.close();

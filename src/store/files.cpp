@@ -86,6 +86,16 @@ bool parse_session_file_name(const std::string& name, int& oscis, int& year) {
     return parse_numbered_name(name, "se", 1, 65535, oscis, year);
 }
 
+bool is_data_file_name(const std::string& name) {
+    static const std::string* const fixed[] = {&FPRACOVNICI, &FSVATKY,  &FNORMA, &FIMPORT,
+                                               &FABSENCE,    &FDISPRES, &FNOCNI, &FTERMINAL};
+    for (const std::string* f : fixed) {
+        if (name == *f) return true;
+    }
+    int number = 0, year = 0;
+    return parse_pass_file_name(name, number, year) || parse_session_file_name(name, number, year);
+}
+
 std::vector<std::string> search_pass_files() {
     std::vector<std::string> names = search("pr*r*");
     std::erase_if(names, [](const std::string& n) {

@@ -36,6 +36,11 @@ std::vector<std::string> search_session_files_of(int oscis);
 bool parse_pass_file_name(const std::string& name, int& month, int& year);
 bool parse_session_file_name(const std::string& name, int& oscis, int& year);
 
+// Whether a name in the working directory is one of the program's own data
+// files, present or not: the master, absence and import history files, the
+// markers, the terminal type, and pass and session files of the exact form.
+bool is_data_file_name(const std::string& name);
+
 // Whether an entry of that exact name exists (any kind: file, directory, ...).
 bool exists(const std::string& name);
 // Creates (or truncates) an empty marker file; a failure raises IoError.

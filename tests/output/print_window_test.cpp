@@ -158,20 +158,4 @@ TEST(PrintWindow, WithoutAPrintSystemTheErrorComesWithThePrintout) {
     EXPECT_TRUE(f.form2.shown());
 }
 
-// The grid is read while the printout lets events run: a report run that cut
-// the grid meanwhile leaves the remaining lines empty.
-TEST(PrintWindow, AGridCutDuringThePrintoutPrintsEmptyRows) {
-    ReportFixture f(4);
-    f.run_march_2015();
-    const std::string first = output::report_line(f.row(1));
-    f.print_button().click();
-    f.app.queue_at(2, [&f] { f.grid().set_row_count(1); });
-    f.print_start().click();
-    const auto texts = f.printer.jobs.at(0).texts();
-    EXPECT_EQ(texts[5], first);
-    EXPECT_EQ(texts[6], output::report_line(std::vector<std::string>(9)));
-    EXPECT_EQ(texts[8], output::report_line(std::vector<std::string>(9)));
-    EXPECT_EQ(f.app.messages, std::vector<std::string>{SENT});
-}
-
 }  // namespace

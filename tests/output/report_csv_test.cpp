@@ -1,6 +1,5 @@
 // The report CSV: the report grid as it is shown (stopped early, sorted), the
-// progress, pause and pending events before each row, and a grid that changes
-// under it.
+// progress, pause and pending events before each row.
 #include <gtest/gtest.h>
 
 #include "base/dates.h"
@@ -99,52 +98,6 @@ TEST_F(ReportCsv, ProgressFollowsTheCurrentEmployeeCount) {
         EXPECT_TRUE(f.app.errors.empty());
         EXPECT_EQ(positions, r.positions) << r.employees << " employees";
     }
-}
-
-// A report run while the CSV pauses refills the grid with fewer rows: the row
-// that is gone is refused, the error dialog shows it, and the file keeps the
-// lines before it. The bar and the cursor are back to normal.
-TEST_F(ReportCsv, RowGoneDuringThePausesEndsTheFileWithAnError) {
-    f.app.save_answers.push_back({true, "sestava.csv"});
-    f.app.queue([] {});
-    f.app.queue([this] { f.grid().set_row_count(2); });
-    f.csv_icon().click();
-    ASSERT_EQ(f.app.errors.size(), 1u);
-    EXPECT_EQ(f.app.errors[0].rfind("Index out of range", 0), 0u) << f.app.errors[0];
-    EXPECT_EQ(read_text("sestava.csv"),
-              "Sestava docházky za období: 03 / 2015;\n"
-              "\n"
-              "Pracovník;Uznáno;Balanc;Fond;Přestávek;Prac.dni;Absencí;Víkend;Noční;\n"
-              "Zaměstnanec 1 (1);16:00;-160:00;176:00;2;2;0;00:00;00:00;\n");
-    EXPECT_FALSE(f.progress().visible());
-    EXPECT_EQ(f.app.cursor(), ui::Cursor::Normal);
-}
-
-// A report run in the first pause refills the grid with more rows: each row
-// is read as the grid holds it at its turn, and the file stops after the rows
-// counted at the start.
-TEST_F(ReportCsv, GridGrownDuringThePausesKeepsTheFirstCount) {
-    f.app.save_answers.push_back({true, "sestava.csv"});
-    f.app.queue([this] {
-        f.grid().set_row_count(6);
-        for (int r = 1; r < 6; ++r) {
-            for (int c = 0; c < f.grid().col_count(); ++c) {
-                f.grid().set_cell(
-                    c, r, std::string("n").append(std::to_string(r)).append(std::to_string(c)));
-            }
-        }
-    });
-    f.csv_icon().click();
-    ASSERT_TRUE(f.app.errors.empty()) << f.app.errors.front();
-    EXPECT_EQ(read_text("sestava.csv"),
-              "Sestava docházky za období: 03 / 2015;\n"
-              "\n"
-              "Pracovník;Uznáno;Balanc;Fond;Přestávek;Prac.dni;Absencí;Víkend;Noční;\n"
-              "n10;n11;n12;n13;n14;n15;n16;n17;n18;\n"
-              "n20;n21;n22;n23;n24;n25;n26;n27;n28;\n"
-              "n30;n31;n32;n33;n34;n35;n36;n37;n38;\n"
-              "\n"
-              "Sumář měsíce: Celkem odpracovali: 64:00, Fond: 528:00, Balanc: -464:00;\n");
 }
 
 TEST_F(ReportCsv, CancelledDialogLeavesTheBarAsItWas) {
