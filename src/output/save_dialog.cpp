@@ -15,9 +15,7 @@ std::optional<std::string> run_save_dialog(ui::Application& app, const std::stri
     if (const std::optional<std::string> data = data_file_reached(r.file_name)) {
         // Shown as the guard shows a failure, but the output then ends as it
         // does after a cancel, which leaves its controls idle.
-        if (app.error_dialog(data_file_refused_text(*data)) == ui::ErrorChoice::EndProgram) {
-            app.terminate();
-        }
+        app.show_failure(data_file_refused_text(*data));
         return std::nullopt;
     }
     return r.file_name;

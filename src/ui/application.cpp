@@ -55,8 +55,12 @@ void Application::guard(const std::function<void()>& handler) {
         message = current_failure_text();
     }
     // The dialog runs outside the catch block, so a handler it lets run may throw
-    // again without touching this exception. A failed handler must not leave the
-    // busy cursor on for good.
+    // again without touching this exception.
+    show_failure(message);
+}
+
+void Application::show_failure(const std::string& message) {
+    // A failed handler must not leave the busy cursor on for good.
     set_cursor(Cursor::Normal);
     if (error_dialog(message) == ErrorChoice::EndProgram) terminate();
 }

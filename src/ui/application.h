@@ -61,6 +61,9 @@ class Application {
     // The handler guard: runs a user-raised handler; a failure it throws is shown
     // in the error dialog (with the normal cursor set) and the handler ends there.
     void guard(const std::function<void()>& handler);
+    // Shows a failure as the guard does: the normal cursor, the error dialog,
+    // and the end of the program when the user chooses it.
+    void show_failure(const std::string& message);
 
     // Drops the failure being handled; call it inside a catch block. Some views
     // discard their failures on purpose and show the user nothing; passing them
