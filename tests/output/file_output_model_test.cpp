@@ -36,6 +36,8 @@ std::string trimmed(std::string s) {
     return s;
 }
 
+// The text file's word table, in the order its words are tested, and its
+// column widths in bytes.
 const std::vector<std::pair<std::string, std::string>> WORD_TABLE = {
     {"Pondělí", "Pondeli"},
     {"Úterý", "Utery"},
@@ -172,6 +174,28 @@ void choose_item(ui::ComboBox& list, const std::string& item) {
 }
 
 // ---- the statement files and the report CSV ----------------------------------
+
+// The model's word table is only as good as its copy: every word of it, in a
+// cell wide enough to hold the longest plain word, comes out whole in its plain
+// letters and filled with blanks.
+TEST(FileOutputModel, EveryWordOfTheTableIsWrittenWhole) {
+    const std::pair<const char*, const char*> framed[] = {
+        {"Pondělí", "| Pondeli      "},     {"Úterý", "| Utery        "},
+        {"Středa", "| Streda       "},      {"Čtvrtek", "| Ctvrtek      "},
+        {"Pátek", "| Patek        "},       {"Neděle", "| Nedele       "},
+        {"Svátek:", "| Svatek:      "},     {"Čas příchodu", "| Cas prichodu "},
+        {"Čas odchodu", "| Cas odchodu  "}, {"Kód příchodu", "| Kod prichodu "},
+        {"Kód odchodu", "| Kod odchodu  "}, {"Uznáno", "| Uznano       "},
+        {"Přestávky", "| Prestavky    "},   {"Uznávaná", "| Uznana       "},
+        {"Neplacená", "| Neplacena    "},
+    };
+    ASSERT_EQ(std::size(framed), WORD_TABLE.size());
+    for (std::size_t i = 0; i < WORD_TABLE.size(); ++i) {
+        EXPECT_EQ(WORD_TABLE[i].first, framed[i].first);
+        EXPECT_EQ(output::TISKBUNKY(framed[i].first, 12), framed[i].second) << framed[i].first;
+        EXPECT_EQ(framed_cell(framed[i].first, 12), framed[i].second) << framed[i].first;
+    }
+}
 
 TEST(FileOutputModel, FramedCellOfRandomTexts) {
     Random rnd(1);
