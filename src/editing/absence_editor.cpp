@@ -1,7 +1,7 @@
 #include "editing/absence_editor.h"
 
 #include "editing/record_edits.h"
-#include "evaluation/statement_texts.h"
+#include "evaluation/grid_texts.h"
 
 namespace editing {
 

@@ -5,7 +5,7 @@
 
 #include "editing/day_grid.h"
 #include "editing/selection.h"
-#include "evaluation/statement_texts.h"
+#include "evaluation/grid_texts.h"
 #include "forms/period_lists.h"
 #include "store/files.h"
 
@@ -40,7 +40,7 @@ void EditingTab::TabSheet3Show() {
 }
 
 void EditingTab::zobrazedit() {
-    forms::run_discarding_failures(ctx_.app, [this] { build(); });
+    ctx_.app.run_discarding_failures([this] { build(); });
 }
 
 void EditingTab::build() {

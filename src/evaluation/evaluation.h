@@ -3,7 +3,7 @@
 // recognised time, the balance against the day's fund and the deducted breaks;
 // for the month the recognised time, the fund, the balance, the weekend time and
 // the night time. Pure logic over plain values; the store-backed run that reads
-// the files lives in statement_evaluation.h.
+// the files lives in stored_month.h.
 #include <array>
 #include <cstdint>
 #include <functional>

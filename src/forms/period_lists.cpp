@@ -60,15 +60,6 @@ void PeriodSelection::remember(store::State& st) const {
     st.VYBRANYROK = years.item_index();
 }
 
-void run_discarding_failures(ui::Application& app, const std::function<void()>& run) {
-    try {
-        run();
-    } catch (...) {
-        app.discard_failure();
-        app.set_cursor(ui::Cursor::Normal);
-    }
-}
-
 std::string PeriodSelection::subject() const {
     return employees.text() + '\n' + months.text() + '\n' + years.text();
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "store/state.h"
-#include "ui/application.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 
@@ -50,10 +49,5 @@ struct PeriodSelection {
     ui::ComboBox& months;
     ui::ComboBox& years;
 };
-
-// Runs a tab's run and drops whatever it throws: its grid keeps the rows
-// filled so far, and the busy cursor goes back to normal, as nothing else
-// would ever reset it.
-void run_discarding_failures(ui::Application& app, const std::function<void()>& run);
 
 }  // namespace forms

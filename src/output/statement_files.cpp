@@ -2,7 +2,7 @@
 
 #include "output/csv_lines.h"
 #include "output/save_dialog.h"
-#include "output/statement_text.h"
+#include "output/text_file_lines.h"
 #include "ui/window.h"
 
 namespace output {

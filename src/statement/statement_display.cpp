@@ -2,7 +2,7 @@
 
 #include "base/dates.h"
 #include "base/texts.h"
-#include "evaluation/statement_texts.h"
+#include "evaluation/grid_texts.h"
 
 namespace statement {
 

@@ -6,7 +6,7 @@
 
 #include "base/numbers.h"
 #include "base/texts.h"
-#include "evaluation/statement_evaluation.h"
+#include "evaluation/stored_month.h"
 #include "forms/period_lists.h"
 #include "forms/unit1.h"
 #include "statement/statement_display.h"
@@ -34,7 +34,7 @@ void StatementTab::TabSheet2Show() {
 }
 
 void StatementTab::zobrazvypis() {
-    forms::run_discarding_failures(ctx_.app, [this] { run(); });
+    ctx_.app.run_discarding_failures([this] { run(); });
 }
 
 void StatementTab::run() {

@@ -69,4 +69,13 @@ void Application::discard_failure() {
     failure_discarded(current_failure_text());
 }
 
+void Application::run_discarding_failures(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (...) {
+        discard_failure();
+        set_cursor(Cursor::Normal);
+    }
+}
+
 }  // namespace ui

@@ -69,6 +69,10 @@ class Application {
     // discard their failures on purpose and show the user nothing; passing them
     // here lets a test tell an expected failure from a programming fault.
     void discard_failure();
+    // Runs a view's run and drops whatever it throws: what it filled so far
+    // stays, and the busy cursor goes back to normal, as nothing else would
+    // ever reset it.
+    void run_discarding_failures(const std::function<void()>& run);
 
   protected:
     virtual void cursor_changed() {}

@@ -10,7 +10,7 @@
 #include "output/csv_lines.h"
 #include "output/exchange_export.h"
 #include "output/exchange_lines.h"
-#include "output/statement_text.h"
+#include "output/text_file_lines.h"
 #include "support/record_printers.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "csv_reader.h"
 #include "import/exchange_reader.h"
 #include "output/exchange_export.h"
-#include "output/statement_text.h"
+#include "output/text_file_lines.h"
 #include "report_fixture.h"
 #include "support/lines.h"
 #include "support/record_files.h"

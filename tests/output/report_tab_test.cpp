@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "evaluation/statement_texts.h"
+#include "evaluation/grid_texts.h"
 #include "output/progress.h"
 #include "report_fixture.h"
 #include "support/record_files.h"

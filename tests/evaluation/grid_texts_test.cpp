@@ -1,5 +1,5 @@
 // Cell texts of the statement grid that no whole-month fixture reaches.
-#include "evaluation/statement_texts.h"
+#include "evaluation/grid_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "evaluation/statement_texts.h"
+#include "evaluation/grid_texts.h"
 
 #include "base/texts.h"
 

@@ -1,4 +1,4 @@
-#include "evaluation/statement_evaluation.h"
+#include "evaluation/stored_month.h"
 
 #include "store/files.h"
 #include "store/patterns.h"

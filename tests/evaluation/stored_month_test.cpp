@@ -1,5 +1,5 @@
 // The evaluation over the files of the working directory.
-#include "evaluation/statement_evaluation.h"
+#include "evaluation/stored_month.h"
 
 #include <gtest/gtest.h>
 

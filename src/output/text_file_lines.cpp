@@ -1,4 +1,4 @@
-#include "output/statement_text.h"
+#include "output/text_file_lines.h"
 
 #include <algorithm>
 #include <utility>
