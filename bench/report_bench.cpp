@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "base/dates.h"
-#include "statement/statement_tab.h"
 #include "forms/unit1.h"
 #include "forms/unit2.h"
 #include "output/print_window.h"
 #include "output/report_tab.h"
+#include "statement/statement_tab.h"
 #include "store/files.h"
 #include "store/patterns.h"
 #include "store/state.h"

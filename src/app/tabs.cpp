@@ -1,7 +1,6 @@
 #include "app/tabs.h"
 
 #include "editing/editing_tab.h"
-#include "statement/statement_tab.h"
 #include "import/import_tab.h"
 #include "import/pass_browser.h"
 #include "masterdata/employees_tab.h"
@@ -12,6 +11,7 @@
 #include "output/report_csv.h"
 #include "output/report_tab.h"
 #include "output/statement_files.h"
+#include "statement/statement_tab.h"
 
 namespace app {
 

@@ -3,8 +3,8 @@
 #include "base/dates.h"
 #include "base/texts.h"
 #include "evaluation/evaluation.h"
-#include "evaluation/stored_month.h"
 #include "evaluation/grid_texts.h"
+#include "evaluation/stored_month.h"
 #include "store/files.h"
 #include "store/patterns.h"
 

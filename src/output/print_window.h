@@ -4,9 +4,9 @@
 // of the main window.
 #include <memory>
 
-#include "statement/statement_controls.h"
 #include "forms/context.h"
 #include "output/report_controls.h"
+#include "statement/statement_controls.h"
 #include "ui/controls.h"
 #include "ui/print/printer.h"
 

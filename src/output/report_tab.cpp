@@ -6,8 +6,8 @@
 
 #include "base/texts.h"
 #include "forms/period_lists.h"
-#include "statement/statement_tab.h"
 #include "output/progress.h"
+#include "statement/statement_tab.h"
 #include "store/employee_item.h"
 #include "ui/window.h"
 

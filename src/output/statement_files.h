@@ -3,9 +3,9 @@
 // file of the statement the tab shows.
 #include <string>
 
-#include "statement/statement_controls.h"
 #include "forms/context.h"
 #include "output/grid_file.h"
+#include "statement/statement_controls.h"
 #include "ui/controls.h"
 
 namespace output {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "editing/selection.h"
-#include "statement/statement_tab.h"
 #include "import/pass_rows.h"
+#include "statement/statement_tab.h"
 
 namespace {
 

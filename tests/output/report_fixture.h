@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "statement/statement_tab.h"
 #include "forms/context.h"
 #include "forms/unit1.h"
 #include "forms/unit2.h"
@@ -16,6 +15,7 @@
 #include "output/report_csv.h"
 #include "output/report_tab.h"
 #include "output/statement_files.h"
+#include "statement/statement_tab.h"
 #include "store/files.h"
 #include "store/patterns.h"
 #include "store/state.h"

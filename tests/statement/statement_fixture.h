@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "evaluation/eval_support.h"
-#include "statement/statement_tab.h"
 #include "forms/context.h"
 #include "forms/unit1.h"
 #include "forms/unit2.h"
+#include "statement/statement_tab.h"
 #include "store/files.h"
 #include "store/patterns.h"
 #include "store/state.h"
