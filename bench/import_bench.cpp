@@ -28,7 +28,6 @@
 #include "forms/unit1.h"
 #include "forms/unit2.h"
 #include "gen_terminal_log.h"
-#include "import/field_split.h"
 #include "import/import_controls.h"
 #include "import/import_tab.h"
 #include "import/run_texts.h"

@@ -45,12 +45,12 @@ std::vector<store::TABSENCE> absences() {
 struct Setup {
     Setup() {
         f.state.SVATEK = app::default_holidays();
-        eval_test::StatementFixture::store_sessions(EMPLOYEE, 2015, year_of_sessions());
+        statement_test::StatementFixture::store_sessions(EMPLOYEE, 2015, year_of_sessions());
         testing_support::create_with<store::TABSENCE>(store::FABSENCE, absences());
         f.tab->TabSheet2Show();
         f.months().select(MARCH_ITEM);
     }
-    eval_test::StatementFixture f;
+    statement_test::StatementFixture f;
 };
 
 void BM_StatementRun(benchmark::State& state) {

@@ -14,7 +14,6 @@
 #include "base/texts.h"
 #include "fuzz_support.h"
 #include "import/exchange_reader.h"
-#include "import/field_split.h"
 #include "import/run_files.h"
 #include "store/files.h"
 #include "store/patterns.h"

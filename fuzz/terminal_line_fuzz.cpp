@@ -9,7 +9,6 @@
 
 #include "base/texts.h"
 #include "fuzz_support.h"
-#include "import/field_split.h"
 #include "import/terminal_line.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include "base/numbers.h"
 #include "base/texts.h"
 #include "base/utf8.h"
-#include "import/field_split.h"
 #include "store/employee_item.h"
 
 namespace import {

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "base/numbers.h"
-#include "base/texts.h"
 #include "evaluation/stored_month.h"
 #include "forms/period_lists.h"
 #include "forms/unit1.h"

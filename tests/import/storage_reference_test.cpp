@@ -16,7 +16,6 @@
 #include "base/texts.h"
 #include "editing/record_edits.h"
 #include "import/exchange_reader.h"
-#include "import/field_split.h"
 #include "import/import_tab.h"
 #include "import/run_files.h"
 #include "import/run_texts.h"
