@@ -75,8 +75,6 @@ class Program {
   public:
     explicit Program(ui::Application& app) : app(app) {
         app.set_clock(&clock);
-        forms::build_unit1(form1);
-        forms::build_unit2(form2);
         testing_support::create_with<store::TIMPORT>(store::FIMPORT, {});
         testing_support::create_with<store::TABSENCE>(store::FABSENCE, {});
         state.ZAM = bench_gen::employees(EMPLOYEES);
@@ -118,8 +116,8 @@ class Program {
     testing_support::TempDir dir;
     ui::Application& app;
     ui::FixedClock clock{ui::DateTime{2024, 3, 5, 7, 4, 9}};
-    ui::Window form1{app, "Form1"};
-    ui::Window form2{app, "Form2"};
+    forms::Form1 form1{app};
+    forms::Form2 form2{app};
     store::State state;
     forms::Context ctx{app, form1, form2, state};
     std::unique_ptr<import::ImportTab> tab;

@@ -74,8 +74,6 @@ std::array<store::TNORMA, 7> office_week() {
 struct ReportWorld {
     explicit ReportWorld(ui::Application& app) : app(app) {
         app.set_clock(&clock);
-        forms::build_unit1(form1);
-        forms::build_unit2(form2);
         state.NORMA = office_week();
         const std::vector<store::TSEANCE> month = march_of_sessions();
         for (int i = 1; i <= EMPLOYEES; ++i) {
@@ -105,8 +103,8 @@ struct ReportWorld {
     testing_support::TempDir dir;
     ui::Application& app;
     ui::FixedClock clock{{YEAR, 4, 10, 9, 30, 0, 0}};
-    ui::Window form1{app, "Form1"};
-    ui::Window form2{app, "Form2"};
+    forms::Form1 form1{app};
+    forms::Form2 form2{app};
     store::State state;
     forms::Context ctx{app, form1, form2, state};
     ui::print::RecordingPrinter printer;

@@ -5,18 +5,15 @@
 #include "app/default_data.h"
 #include "app/tabs.h"
 #include "forms/unit1.h"
-#include "forms/unit2.h"
 #include "store/files.h"
 #include "store/patterns.h"
 
 namespace app {
 
 MainWindow::MainWindow(ui::Application& app, ui::print::Printer* printer)
-    : app_(app), form1_(app, "Form1"), form2_(app, "Form2"), ctx_{app, form1_, form2_, state_} {
-    forms::build_unit1(form1_);
+    : app_(app), form1_(app), form2_(app), ctx_{app, form1_, form2_, state_} {
     form1_.on_resize = [this] { FormResize(); };
-    form1_.find<ui::PageControl>("PageControl1").on_change = [this] { PageControl1Change(); };
-    forms::build_unit2(form2_);
+    ctx_.shell.PageControl1.on_change = [this] { PageControl1Change(); };
     tabs_ = std::make_unique<Tabs>(ctx_, printer);
     app_.guard([this] { FormCreate(); });
 }
@@ -67,7 +64,7 @@ void MainWindow::FormCreate() {
     if (!exists(FABSENCE))
         rewrite_whole<TABSENCE>(FABSENCE, {sample_absence(today.month, today.year)});
 
-    form1_.find<ui::PageControl>("PageControl1").set_active(0);
+    ctx_.shell.PageControl1.set_active(0);
     app_.set_cursor(ui::Cursor::Normal);
     state_.VYBRANYZAM = -1;
     state_.VYBRANYMES = -1;
@@ -82,7 +79,7 @@ void MainWindow::FormResize() {
 }
 
 void MainWindow::PageControl1Change() {
-    auto& status = form1_.find<ui::Label>("Label20");
+    ui::Label& status = ctx_.shell.Label20;
     status.set_caption(status.hint());
 }
 

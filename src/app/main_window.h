@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "forms/context.h"
+#include "forms/unit1.h"
+#include "forms/unit2.h"
 #include "store/state.h"
 #include "ui/application.h"
 #include "ui/window.h"
@@ -39,8 +41,8 @@ class MainWindow {
 
   private:
     ui::Application& app_;
-    ui::Window form1_;
-    ui::Window form2_;
+    forms::Form1 form1_;
+    forms::Form2 form2_;
     store::State state_;
     forms::Context ctx_;
     std::unique_ptr<Tabs> tabs_;

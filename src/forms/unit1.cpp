@@ -72,6 +72,10 @@ void build_unit1(ui::Window& form1) {
     build_status_line(form1);
 }
 
+Form1::Form1(ui::Application& app) : ui::Window(app, "Form1") {
+    build_unit1(*this);
+}
+
 const TallControl TALL_CONTROLS[20] = {
     {"PageControl1", false, 537}, {"Label20", true, 551},        {"TabSheet1", false, 512},
     {"GroupBox2", false, 280},    {"zamgrid1", false, 225},      {"exporttvq", true, 464},

@@ -21,6 +21,13 @@ inline const std::string SAVE_DIALOG_TITLE = "Uložit jako";
 // Creates every control of Form1 inside `form1` (an empty window).
 void build_unit1(ui::Window& form1);
 
+// The main window with its layout, built as the window is made, so that a
+// context can be made from it right away.
+class Form1 : public ui::Window {
+  public:
+    explicit Form1(ui::Application& app);
+};
+
 // The smallest size of the main window.
 constexpr int MIN_WIDTH = 910;
 constexpr int MIN_HEIGHT = 571;

@@ -19,4 +19,8 @@ void build_unit2(ui::Window& form2) {
     form2.hide();
 }
 
+Form2::Form2(ui::Application& app) : ui::Window(app, "Form2") {
+    build_unit2(*this);
+}
+
 }  // namespace forms

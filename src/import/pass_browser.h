@@ -2,6 +2,7 @@
 // The tab "Průchody": the stored passes of one month, for all employees or one,
 // in file order or sorted. It only reads.
 #include "forms/context.h"
+#include "import/pass_browser_controls.h"
 #include "ui/controls.h"
 
 namespace import {
@@ -23,11 +24,7 @@ class PassBrowser {
     void list_passes();
 
     forms::Context& ctx_;
-    ui::ComboBox& pruchodyboxobdobi_;
-    ui::ComboBox& pruchodyboxzam_;
-    ui::ComboBox& pruchodyboxtrid_;
-    ui::Label& pruchodypocet_;
-    ui::StringGrid& pruchodyGrid1_;
+    PassBrowserControls c_;
 };
 
 }  // namespace import

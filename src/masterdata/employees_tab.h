@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/context.h"
+#include "masterdata/employees_controls.h"
 #include "store/records.h"
 #include "ui/controls.h"
 
@@ -44,18 +45,7 @@ class EmployeesTab {
 
     forms::Context& ctx_;
     store::State& st_;
-    ui::TabSheet& TabSheet1;
-    ui::ListBox& ListZam1;
-    ui::StringGrid& zamgrid1;
-    ui::Edit& Editzamjmeno;
-    ui::Edit& Editzamoscis;
-    ui::Edit& Editzamodd;
-    ui::Label& Labeloscis;
-    ui::Label& labelmaxzam;
-    ui::Button& btnzamnovy;
-    ui::Button& Btnzamuloz;
-    ui::Button& Btnzamsmaz;
-    ui::CheckBox& zammazanien;
+    EmployeesControls c_;
 };
 
 }  // namespace masterdata

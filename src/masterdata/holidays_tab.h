@@ -2,6 +2,7 @@
 // The holidays tab "Svátky": the holiday grid in file order and the editor
 // with new, save and delete; every change rewrites "svatky" and reloads.
 #include "forms/context.h"
+#include "masterdata/holidays_controls.h"
 #include "ui/controls.h"
 
 namespace masterdata {
@@ -24,16 +25,7 @@ class HolidaysTab {
 
     forms::Context& ctx_;
     store::State& st_;
-    ui::TabSheet& TabSheet7;
-    ui::StringGrid& svatkyGrid1;
-    ui::Edit& Editsvatekden;
-    ui::Edit& Editsvatekmes;
-    ui::Edit& Editsvatekrok;
-    ui::Edit& Editsvateknazev;
-    ui::Label& Labelsvatek;
-    ui::Button& btnsvatekuloz;
-    ui::Button& btnsvateksmaz;
-    ui::Button& btnsvateknovy;
+    HolidaysControls c_;
 };
 
 }  // namespace masterdata

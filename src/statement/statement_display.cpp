@@ -22,9 +22,9 @@ enum Column {
 
 }  // namespace
 
-StatementDisplay::StatementDisplay(const StatementControls& controls, ui::Label& Label20,
-                                   uint16_t mes, uint16_t rok)
-    : c_(controls), Label20_(Label20), mes_(mes), rok_(rok) {
+StatementDisplay::StatementDisplay(const StatementControls& controls,
+                                   const forms::ShellControls& shell, uint16_t mes, uint16_t rok)
+    : c_(controls), shell_(shell), mes_(mes), rok_(rok) {
     pocet_ = c_.prohlGrid.row_count() - 1;
 }
 
@@ -36,7 +36,7 @@ int StatementDisplay::append_row() {
 
 // A time of 00:00 is shown marked, and the status line says why.
 std::string StatementDisplay::shown_time(int32_t minutes) {
-    if (minutes == 0) Label20_.set_caption(evaluation::ZERO_TIME_WARNING);
+    if (minutes == 0) shell_.Label20.set_caption(evaluation::ZERO_TIME_WARNING);
     return evaluation::time_text(minutes);
 }
 

@@ -21,8 +21,7 @@ int32_t statement_employee_number(const std::string& item) {
                                                      std::numeric_limits<int32_t>::max()));
 }
 
-StatementTab::StatementTab(forms::Context& ctx)
-    : ctx_(ctx), c_(ctx.form1), Label20_(ctx.form1.find<ui::Label>("Label20")) {
+StatementTab::StatementTab(forms::Context& ctx) : ctx_(ctx), c_(ctx.form1) {
     c_.TabSheet2.on_show = [this] { TabSheet2Show(); };
     c_.selection().on_change([this] { zobrazvypis(); });
 }
@@ -37,7 +36,7 @@ void StatementTab::zobrazvypis() {
 }
 
 void StatementTab::run() {
-    Label20_.set_caption(forms::status_default_text());
+    ctx_.shell.Label20.set_caption(forms::status_default_text());
     store::State& st = ctx_.state;
     c_.selection().remember(st);
     ctx_.app.set_cursor(ui::Cursor::Busy);
@@ -51,7 +50,7 @@ void StatementTab::run() {
     const int32_t oscis = statement_employee_number(c_.prohlboxzam.text());
 
     const ui::DateTime today = ctx_.app.clock().today();
-    StatementDisplay display(c_, Label20_, mes, rok);
+    StatementDisplay display(c_, ctx_.shell, mes, rok);
     evaluation::run_evaluation(oscis, mes, rok, {today.year, today.month, today.day}, st, display);
     ctx_.app.set_cursor(ui::Cursor::Normal);
 }

@@ -29,7 +29,6 @@ class StatementTab {
 
     forms::Context& ctx_;
     StatementControls c_;
-    ui::Label& Label20_;
 };
 
 // The personal number of an employee list item: the text between the first

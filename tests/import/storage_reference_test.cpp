@@ -626,15 +626,12 @@ class ToolkitApplication : public ui::HeadlessApplication {
 
 // Both windows on that toolkit, in a fresh working directory.
 struct ToolkitForms {
-    ToolkitForms() {
-        app.set_clock(&clock);
-        forms::build_unit1(form1);
-        forms::build_unit2(form2);
-    }
+    ToolkitForms() { app.set_clock(&clock); }
     testing_support::TempDir dir;
     ui::FixedClock clock{{2024, 3, 5, 7, 4, 9}};
     ToolkitApplication app;
-    ui::Window form1{app, "Form1"}, form2{app, "Form2"};
+    forms::Form1 form1{app};
+    forms::Form2 form2{app};
     store::State state;
     forms::Context ctx{app, form1, form2, state};
 };

@@ -18,11 +18,7 @@
 namespace testing_support {
 
 struct FormsFixture {
-    explicit FormsFixture(ui::DateTime now) : clock(now) {
-        app.set_clock(&clock);
-        forms::build_unit1(form1);
-        forms::build_unit2(form2);
-    }
+    explicit FormsFixture(ui::DateTime now) : clock(now) { app.set_clock(&clock); }
     ~FormsFixture() { expect_no_discards(app); }
     FormsFixture(const FormsFixture&) = delete;
     FormsFixture& operator=(const FormsFixture&) = delete;
@@ -35,8 +31,8 @@ struct FormsFixture {
     TempDir dir;  // first: everything below lives in it
     ui::FixedClock clock;
     ui::HeadlessApplication app;
-    ui::Window form1{app, "Form1"};
-    ui::Window form2{app, "Form2"};
+    forms::Form1 form1{app};
+    forms::Form2 form2{app};
     store::State state;
     forms::Context ctx{app, form1, form2, state};
 };
