@@ -377,6 +377,53 @@ TEST_F(ImportRun, ExchangeFileRun) {
     EXPECT_EQ(history().back(), (TIMPORT{"5.3.2024 7:4:9", "nenalezen", "nenalezen", 0}));
 }
 
+// A line of none of the four kinds stores nothing and counts as erroneous, so a
+// terminal log read as an exchange file ends as a failure; empty lines and
+// comments stay correct.
+TEST_F(ImportRun, ExchangeLinesOfNoKindAreErroneous) {
+    struct Row {
+        const char* what;
+        std::string content;
+        std::string summary;
+        int32_t pocet;
+    };
+    std::vector<std::string> log;
+    for (int i = 0; i < 625; ++i) log.push_back(log_line(7, 1 + i / 25, 6 + i % 12, i % 60));
+    const std::vector<Row> rows = {
+        {"a terminal log", join(log), "Nalezeno 625 chybných záznamů! Korektních bylo 0.", 0},
+        {"empty lines and comments",
+         join({"# Export Kalvino - Tarvell ", "", " \t ", "   # odsazená poznámka", "#"}),
+         "Načteno 5 záznamů. Všech 5 úspěšně přidáno.", 5},
+        {"kinds in capitals, glued to a field or without a separator",
+         join({"ZAM;8;Velká písmena;", "Se;7;2;3;2015;480;0;960;0", "pr7;2;3;2015;28800;0", "zam",
+               ";8;Bez druhu;"}),
+         "Nalezeno 5 chybných záznamů! Korektních bylo 0.", 0},
+        // The export writes a name holding a line break as it is stored: the
+        // piece after the break is of no kind.
+        {"a name split by a line break",
+         join({"# Export Kalvino - Tarvell ", "zam;8;Svoboda", "Petr;Sklad", "# Export - Konec "}),
+         "Nalezeno 1 chybných záznamů! Korektních bylo 3.", 3},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        testing_support::create_with<TIMPORT>(store::FIMPORT, {});
+        app.messages.clear();
+        pages().choose_page(0);
+        pages().choose_page(5);
+        get<ui::RadioButton>("TVQ").choose();
+        run("data.tvq", r.content);
+        ASSERT_EQ(app.messages.size(), 1u);
+        EXPECT_EQ(app.messages[0], r.summary);
+        EXPECT_EQ(history(),
+                  (std::vector<TIMPORT>{{"5.3.2024 7:4:9", "Import dat", "z TVQ", r.pocet}}));
+    }
+    // Nothing of the log was stored; of the split name the first piece was.
+    EXPECT_FALSE(store::exists("pr3r2015"));
+    EXPECT_FALSE(store::exists("se7r2015"));
+    EXPECT_EQ(store::read_all<store::TZAM>(store::FPRACOVNICI).back(),
+              (store::TZAM{"", 8, "Svoboda"}));
+}
+
 TEST_F(ImportRun, TerminalTypeFileNamesTheCheckedType) {
     get<ui::RadioButton>("termgavro").choose();
     run("a.dat", "");
