@@ -1,12 +1,17 @@
 #include "store/state.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "store/files.h"
 #include "store/patterns.h"
 
 namespace store {
+
+int State::placeholders_up_to(int slot) const {
+    return static_cast<int>(std::distance(placeholders.begin(), placeholders.upper_bound(slot)));
+}
 
 int State::add_placeholder(TZAM z) {
     ZAM.push_back(std::move(z));

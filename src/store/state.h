@@ -46,6 +46,8 @@ struct State {
     int POCZAM() const { return static_cast<int>(ZAM.size()); }
     int POCSVATKU() const { return static_cast<int>(SVATEK.size()); }
     bool is_placeholder(int slot) const { return placeholders.count(slot) > 0; }
+    // How many of slots 1..slot are placeholders.
+    int placeholders_up_to(int slot) const;
     // Appends a slot that exists in memory only; returns its slot.
     int add_placeholder(TZAM z);
     // Slot `slot` gets a stored employee's record and loses its mark.
