@@ -134,7 +134,7 @@ bool ExchangeReader::read_employee(const Texts& f) {
     z.OSCIS = static_cast<uint16_t>(oscis);
     z.JMENO = base::utf8::cut(without_parentheses(name), 30, base::utf8::Rule::lenient);
     z.ODD = base::utf8::cut(note, 30, base::utf8::Rule::lenient);
-    state_.ZAM.push_back(std::move(z));
+    state_.append_employee(std::move(z));
     files_.rewrite_employees(state_);
     return false;
 }

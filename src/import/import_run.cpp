@@ -190,7 +190,7 @@ void ImportRun::set_mark() {
     mark_.last = last_;
     mark_.memo = c_.Memoimport.lines();
     mark_.bar = c_.ProgressBarimport.position();
-    mark_.employees = ctx_.state.ZAM.size();
+    mark_.employees = ctx_.state.POCZAM();
     since_mark_.clear();
     line_ends_.clear();
     line_settings_.clear();
@@ -222,9 +222,9 @@ void ImportRun::write_lines_again(std::exception_ptr failure) {
     last_ = mark_.last;
     c_.Memoimport.set_lines(mark_.memo);
     c_.ProgressBarimport.set_position(mark_.bar);
-    // Between two event points the table only grows, by the lines' employees.
-    std::vector<store::TZAM>& zam = ctx_.state.ZAM;
-    if (zam.size() > mark_.employees) zam.resize(mark_.employees);
+    // Between two event points the table only grew, by the lines' employees;
+    // a placeholder made before the mark keeps its slot and its mark.
+    ctx_.state.cut_employees(mark_.employees);
     // The first change that fails again ends the run there. No handler ran
     // where events could run since the mark, so only the memo was cut there.
     files_.set_write_through(true);

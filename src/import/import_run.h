@@ -38,7 +38,7 @@ class ImportRun {
         std::string first, last;
         std::vector<std::string> memo;
         int bar = 0;
-        std::size_t employees = 0;
+        int employees = 0;
     };
     // How a line was to be read when it was first read: the terminal type and
     // the duplicate box. A line written again is read the same way, though the

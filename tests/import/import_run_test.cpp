@@ -7,6 +7,7 @@
 #include "editing/record_edits.h"
 #include "import/import_tab.h"
 #include "import/run_texts.h"
+#include "support/file_size_limit.h"
 #include "support/record_files.h"
 #include "tab_fixture.h"
 
@@ -422,6 +423,47 @@ TEST_F(ImportRun, ExchangeLinesOfNoKindAreErroneous) {
     EXPECT_FALSE(store::exists("se7r2015"));
     EXPECT_EQ(store::read_all<store::TZAM>(store::FPRACOVNICI).back(),
               (store::TZAM{"", 8, "Svoboda"}));
+}
+
+// "Nový" clicked where events run at line 200 leaves its slot behind the
+// employees of the lines before; the lines after add more. The last write
+// fails (a full disk), so the table goes back to the slot and the lines since
+// are written again, employee by employee, up to the one that does not fit:
+// the slot keeps its mark and stays out of the file, every employee behind it
+// is a stored one.
+TEST_F(ImportRun, LinesWrittenAgainKeepThePlaceholderOnItsSlot) {
+    testing_support::create_with<store::TZAM>(store::FPRACOVNICI, state.ZAM);
+    std::vector<std::string> lines;
+    for (int e = 20; e < 30; ++e)
+        lines.push_back("zam;" + std::to_string(e) + ";Z" + std::to_string(e) + ";");
+    while (lines.size() < 199) lines.push_back("# komentář");
+    for (int e = 30; e < 36; ++e)
+        lines.push_back("zam;" + std::to_string(e) + ";Z" + std::to_string(e) + ";");
+    app.queue_at(2, [this] { state.add_placeholder({store::PLACEHOLDER_NAME, 99, "Nové"}); });
+    testing_support::write_text("data.tvq", join(lines));
+    pages().choose_page(5);
+    get<ui::RadioButton>("TVQ").choose();
+    {
+        // Room for 15 employees: the 12 of line 199, then 30, 31 and 32.
+        testing_support::FileSizeLimit limit(15 * store::TZAM::size + 30);
+        start("data.tvq");
+    }
+    ASSERT_EQ(app.errors.size(), 1u);
+    EXPECT_NE(app.errors[0].find("Disk full"), std::string::npos);
+
+    std::vector<uint16_t> table, marked, stored;
+    for (int slot = 1; slot <= state.POCZAM(); ++slot) {
+        table.push_back(state.ZAM[static_cast<std::size_t>(slot - 1)].OSCIS);
+        if (state.is_placeholder(slot)) marked.push_back(table.back());
+    }
+    for (const store::TZAM& z : store::read_all<store::TZAM>(store::FPRACOVNICI))
+        stored.push_back(z.OSCIS);
+    // 33 failed to be written and stays in the table, as after any failed rewrite.
+    EXPECT_EQ(table, (std::vector<uint16_t>{7, 12, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 99, 30,
+                                            31, 32, 33}));
+    EXPECT_EQ(marked, std::vector<uint16_t>{99});
+    EXPECT_EQ(stored,
+              (std::vector<uint16_t>{7, 12, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32}));
 }
 
 TEST_F(ImportRun, TerminalTypeFileNamesTheCheckedType) {
