@@ -111,14 +111,14 @@ std::string without_parentheses(std::string_view name) {
 }  // namespace
 
 bool ExchangeReader::read_line(std::string_view line) {
-    if (!line.empty() && line.front() == exchange::COMMENT) return false;
+    if (line.empty() || line.front() == exchange::COMMENT) return false;
     Fields f(line);
     const std::string_view kind = f.next();
     if (kind == exchange::EMPLOYEE.kind) return read_employee(f.take(exchange::EMPLOYEE));
     if (kind == exchange::SESSION.kind) return read_session(f.take(exchange::SESSION));
     if (kind == exchange::ABSENCE.kind) return read_absence(f.take(exchange::ABSENCE));
     if (kind == exchange::PASS.kind) return read_pass(f.take(exchange::PASS));
-    return false;
+    return true;
 }
 
 bool ExchangeReader::read_employee(const Texts& f) {
@@ -134,7 +134,7 @@ bool ExchangeReader::read_employee(const Texts& f) {
     z.OSCIS = static_cast<uint16_t>(oscis);
     z.JMENO = base::utf8::cut(without_parentheses(name), 30, base::utf8::Rule::lenient);
     z.ODD = base::utf8::cut(note, 30, base::utf8::Rule::lenient);
-    state_.ZAM.push_back(std::move(z));
+    state_.append_employee(std::move(z));
     files_.rewrite_employees(state_);
     return false;
 }

@@ -14,8 +14,10 @@ class ExchangeReader {
     ExchangeReader(store::State& state, RunFiles& files) : state_(state), files_(files) {}
 
     // Handles one trimmed line and stores what it carries. Returns true when the
-    // line is erroneous: a failed check, a duplicate or a refused employee.
-    // Comments, empty lines and lines of other kinds are not.
+    // line is erroneous: a failed check, a duplicate, a refused employee, or a
+    // line of none of the four kinds, which stores nothing either (a terminal
+    // log read as an exchange file must not look imported). Empty lines and
+    // comments are not erroneous.
     bool read_line(std::string_view line);
 
   private:

@@ -88,7 +88,7 @@ void ImportRun::read_lines(const std::string& name) {
     try {
         while (lines.next(line)) {
             if (starts_event_interval(counts_.POC + 1)) at_event_point();
-            handle_line(base::trim_view(line));
+            take_line(base::trim_view(line));
         }
         flush_lines(true);
     } catch (...) {
@@ -124,43 +124,42 @@ void ImportRun::cut_memo() {
     c_.Memoimport.append("... Výpis zkrácen ...");
 }
 
-void ImportRun::handle_line(std::string_view line) {
-    ++lines_since_write_;
-    since_mark_.append(line);
-    line_ends_.push_back(since_mark_.size());
-    line_settings_.push_back(line_settings());
-    do_line(line, line_settings_.back());
-}
-
 // The terminal type and the duplicate box are read anew for every line: the
 // user may change them while events run.
-ImportRun::LineSettings ImportRun::line_settings() const {
+LineSettings ImportRun::line_settings() const {
     LineSettings s;
     s.terminal = c_.checked_terminal(s.type);
     s.window = c_.impbezduplicit.checked();
     return s;
 }
 
-void ImportRun::do_line(std::string_view line, const LineSettings& settings) {
+void ImportRun::take_line(std::string_view line) {
+    ++lines_since_write_;
+    const LineSettings settings = line_settings();
+    mark_.keep(line, settings);
+    import_line(line, settings);
+}
+
+void ImportRun::import_line(std::string_view line, const LineSettings& settings) {
     ++counts_.POC;
     c_.Memoimport.append(line);
-    read_line(line, settings);
+    if (settings.terminal) {
+        store_terminal_line(line, settings);
+    } else {
+        store_exchange_line(line);
+    }
     c_.ProgressBarimport.set_position(progress_position(counts_.POC, maxpoc_));
 }
 
-void ImportRun::read_line(std::string_view line, const LineSettings& settings) {
-    if (settings.terminal) {
-        read_terminal_line(line, settings);
-        return;
-    }
+void ImportRun::store_exchange_line(std::string_view line) {
     first_ = "Import dat";
     last_ = "z TVQ";
     ExchangeReader reader(ctx_.state, files_);
     if (reader.read_line(line)) ++counts_.CHYBA;
 }
 
-void ImportRun::read_terminal_line(std::string_view line, const LineSettings& settings) {
-    TerminalLine t = import::read_terminal_line(line, settings.type, ctx_.state.ZAM);
+void ImportRun::store_terminal_line(std::string_view line, const LineSettings& settings) {
+    TerminalLine t = read_terminal_line(line, settings.type, ctx_.state.ZAM);
     if (t.unknown) {
         ++counts_.NEZNAMYCH;
         c_.Memoimport.append(t.memo_line);
@@ -185,15 +184,8 @@ void ImportRun::read_terminal_line(std::string_view line, const LineSettings& se
 }
 
 void ImportRun::set_mark() {
-    mark_.counts = counts_;
-    mark_.first = first_;
-    mark_.last = last_;
-    mark_.memo = c_.Memoimport.lines();
-    mark_.bar = c_.ProgressBarimport.position();
-    mark_.employees = ctx_.state.ZAM.size();
-    since_mark_.clear();
-    line_ends_.clear();
-    line_settings_.clear();
+    mark_.set({counts_, first_, last_, c_.Memoimport.lines(), c_.ProgressBarimport.position(),
+               ctx_.state.POCZAM()});
 }
 
 void ImportRun::flush_lines(bool last) {
@@ -217,23 +209,28 @@ void ImportRun::keep_lines_so_far() {
 
 void ImportRun::write_lines_again(std::exception_ptr failure) {
     if (!files_.revert()) std::rethrow_exception(failure);
-    counts_ = mark_.counts;
-    first_ = mark_.first;
-    last_ = mark_.last;
-    c_.Memoimport.set_lines(mark_.memo);
-    c_.ProgressBarimport.set_position(mark_.bar);
-    // Between two event points the table only grows, by the lines' employees.
-    std::vector<store::TZAM>& zam = ctx_.state.ZAM;
-    if (zam.size() > mark_.employees) zam.resize(mark_.employees);
+    back_to_mark();
     // The first change that fails again ends the run there. No handler ran
     // where events could run since the mark, so only the memo was cut there.
     files_.set_write_through(true);
-    const std::string_view lines = since_mark_;
-    for (std::size_t i = 0, from = 0; i < line_ends_.size(); from = line_ends_[i++]) {
-        if (i > 0 && starts_event_interval(counts_.POC + 1)) cut_memo();
-        do_line(lines.substr(from, line_ends_[i] - from), line_settings_[i]);
-    }
+    mark_.for_each_line(
+        [this](std::size_t place, std::string_view line, const LineSettings& settings) {
+            if (place > 0 && starts_event_interval(counts_.POC + 1)) cut_memo();
+            import_line(line, settings);
+        });
     files_.set_write_through(false);
+}
+
+void ImportRun::back_to_mark() {
+    const RunMark::Shown& shown = mark_.shown();
+    counts_ = shown.counts;
+    first_ = shown.first;
+    last_ = shown.last;
+    c_.Memoimport.set_lines(shown.memo);
+    c_.ProgressBarimport.set_position(shown.bar);
+    // Between two event points the table only grew, by the lines' employees;
+    // a placeholder made before the mark keeps its slot and its mark.
+    ctx_.state.cut_employees(shown.employees);
 }
 
 void ImportRun::finish() {

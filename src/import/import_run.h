@@ -14,11 +14,11 @@
 #include <exception>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "forms/context.h"
 #include "import/import_controls.h"
 #include "import/run_files.h"
+#include "import/run_mark.h"
 #include "import/run_texts.h"
 
 namespace import {
@@ -31,48 +31,34 @@ class ImportRun {
     void execute();
 
   private:
-    // What the run had counted and shown at the last point where its files
-    // were whole on disk.
-    struct Mark {
-        RunCounts counts;
-        std::string first, last;
-        std::vector<std::string> memo;
-        int bar = 0;
-        std::size_t employees = 0;
-    };
-    // How a line was to be read when it was first read: the terminal type and
-    // the duplicate box. A line written again is read the same way, though the
-    // controls may have changed since: the toolkit changes a control before
-    // the writing done ahead of its click's handler (which may fail), and the
-    // box, which has no handler, with no writing at all.
-    struct LineSettings {
-        bool terminal = false;  // a terminal log of `type`, else an exchange file
-        TerminalType type{};
-        bool window = false;  // the duplicate test's window
-    };
-
     void begin();
     void write_terminal_type();
     int32_t count_lines(const std::string& name);
     void read_lines(const std::string& name);
     void at_event_point();
-    void handle_line(std::string_view line);
-    LineSettings line_settings() const;
-    void do_line(std::string_view line, const LineSettings& settings);
-    void read_line(std::string_view line, const LineSettings& settings);
-    void read_terminal_line(std::string_view line, const LineSettings& settings);
-    void finish();
     void cut_memo();
+    LineSettings line_settings() const;
+    // A line read from the file for the first time: kept beside the mark,
+    // then imported.
+    void take_line(std::string_view line);
+    // Imports one line, first read or read again: counts and echoes it, hands
+    // it to its reader, moves the bar.
+    void import_line(std::string_view line, const LineSettings& settings);
+    // What a terminal log's line or an exchange file's line stores and counts.
+    void store_terminal_line(std::string_view line, const LineSettings& settings);
+    void store_exchange_line(std::string_view line);
+    void finish();
 
     // Writes the gathered changes; on a failure writes the lines again.
     void flush_lines(bool last);
     // After a failure in the middle of the lines: the lines before it on disk.
     void keep_lines_so_far();
-    // Puts the files back to the mark and handles the lines since then again,
+    // Puts the files back to the mark and imports the lines since then again,
     // writing each change at once; `failure` is raised when the files cannot
     // be put back.
     void write_lines_again(std::exception_ptr failure);
     void set_mark();
+    void back_to_mark();
 
     forms::Context& ctx_;
     ImportControls& c_;
@@ -82,12 +68,7 @@ class ImportRun {
     bool night_work_ = false;
     std::string first_ = "nenalezen";
     std::string last_ = "nenalezen";
-    Mark mark_;
-    // The lines since the mark, one after another, where each ends and how
-    // it was read.
-    std::string since_mark_;
-    std::vector<std::size_t> line_ends_;
-    std::vector<LineSettings> line_settings_;
+    RunMark mark_;
     // Lines handled since the files were last written and trimmed.
     std::size_t lines_since_write_ = 0;
 };

@@ -129,6 +129,8 @@ void ReportTab::zobrazsestavu() {
         const int count = ctx_.state.POCZAM();
         for (int i = 1; i <= count; ++i) {
             if (c_.sestavastart.tag() != RUNNING) continue;
+            // A slot "Nový" made and no save stored is no employee yet.
+            if (ctx_.state.is_placeholder(i)) continue;
             evaluate_employee(i, count, sums);
         }
 
@@ -157,13 +159,16 @@ void ReportTab::evaluate_employee(int i, int count, GrandTotals& sums) {
     add_to(sums.SUMVIKEND, t.SESTVIKEND);
     add_to(sums.SUMNOCNI, t.SESTNOCNI);
 
-    c_.sestGrid.set_row_count(i + 1);
     fill_row(i);
 }
 
+// Adds the row of slot i. Placeholder slots have no row, so the rows follow
+// each other in table order.
 void ReportTab::fill_row(int i) {
     const store::State& s = ctx_.state;
     const store::StatementTotals& t = s.totals;
+    const int row = i - s.placeholders_up_to(i);
+    c_.sestGrid.set_row_count(row + 1);
     const auto slot = static_cast<std::size_t>(i - 1);
     const std::string name = slot < s.ZAM.size() ? store::employee_item(s.ZAM[slot]) : "";
     const std::string cells[] = {name,
@@ -176,7 +181,7 @@ void ReportTab::fill_row(int i) {
                                  base::duration_text(t.SESTVIKEND),
                                  base::duration_text(t.SESTNOCNI)};
     const int cols = std::min<int>(c_.sestGrid.col_count(), std::size(cells));
-    for (int c = 0; c < cols; ++c) c_.sestGrid.set_cell(c, i, cells[c]);
+    for (int c = 0; c < cols; ++c) c_.sestGrid.set_cell(c, row, cells[c]);
 }
 
 void ReportTab::show_summary(const GrandTotals& sums) {

@@ -1,6 +1,7 @@
 #include "store/state.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "store/files.h"
@@ -8,20 +9,40 @@
 
 namespace store {
 
+int State::placeholders_up_to(int slot) const {
+    return static_cast<int>(std::distance(placeholders_.begin(), placeholders_.upper_bound(slot)));
+}
+
+void State::replace_employees(std::vector<TZAM> table) {
+    ZAM = std::move(table);
+    placeholders_.clear();
+}
+
+int State::append_employee(TZAM z) {
+    ZAM.push_back(std::move(z));
+    placeholders_.erase(POCZAM());
+    return POCZAM();
+}
+
 int State::add_placeholder(TZAM z) {
     ZAM.push_back(std::move(z));
-    placeholders.insert(POCZAM());
+    placeholders_.insert(POCZAM());
     return POCZAM();
 }
 
 void State::set_employee(int slot, TZAM z) {
     ZAM[static_cast<std::size_t>(slot - 1)] = std::move(z);
-    placeholders.erase(slot);
+    placeholders_.erase(slot);
+}
+
+void State::cut_employees(int count) {
+    const int kept = std::clamp(count, 0, POCZAM());
+    ZAM.resize(static_cast<std::size_t>(kept));
+    placeholders_.erase(placeholders_.upper_bound(kept), placeholders_.end());
 }
 
 void load_employees(State& s) {
-    s.ZAM = read_all<TZAM>(FPRACOVNICI);
-    s.placeholders.clear();
+    s.replace_employees(read_all<TZAM>(FPRACOVNICI));
 }
 
 void load_holidays(State& s) {

@@ -34,10 +34,10 @@ struct StatementTotals {
 };
 
 struct State {
-    // Slot k (1-based) is ZAM[k - 1]; POCZAM is ZAM.size().
+    // Slot k (1-based) is ZAM[k - 1]; POCZAM is ZAM.size(). The table changes
+    // its size only through the members below, which keep the placeholder
+    // marks on slots of the table.
     std::vector<TZAM> ZAM;
-    // The slots of ZAM (1-based) that "Nový" added and no save has stored yet.
-    std::set<int> placeholders;
     std::vector<TSVATEK> SVATEK;
     std::array<TNORMA, 7> NORMA{};  // NORMA[0] = Monday
     int32_t VYBRANYZAM = 0, VYBRANYMES = 0, VYBRANYROK = 0;
@@ -45,11 +45,24 @@ struct State {
 
     int POCZAM() const { return static_cast<int>(ZAM.size()); }
     int POCSVATKU() const { return static_cast<int>(SVATEK.size()); }
-    bool is_placeholder(int slot) const { return placeholders.count(slot) > 0; }
+    bool is_placeholder(int slot) const { return placeholders_.count(slot) > 0; }
+    // How many of slots 1..slot are placeholders.
+    int placeholders_up_to(int slot) const;
+    // The table as loaded from the employee file: no slot is a placeholder.
+    void replace_employees(std::vector<TZAM> table);
+    // Appends a stored employee's record; returns its slot.
+    int append_employee(TZAM z);
     // Appends a slot that exists in memory only; returns its slot.
     int add_placeholder(TZAM z);
     // Slot `slot` gets a stored employee's record and loses its mark.
     void set_employee(int slot, TZAM z);
+    // Cuts the table back to its first `count` slots; the marks of the slots
+    // cut off go with them, so a slot appended later is not taken for one.
+    void cut_employees(int count);
+
+  private:
+    // The slots (1-based) that "Nový" added and no save has stored yet.
+    std::set<int> placeholders_;
 };
 
 // Loaders (read all; every whole record of the file is taken, beyond the

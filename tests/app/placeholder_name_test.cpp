@@ -50,10 +50,9 @@ TEST(PlaceholderName, EmployeesOfThatNameSurviveARestart) {
     EXPECT_EQ(f.window->form1().find<ui::ListBox>("ListZam1").items(),
               (std::vector<std::string>{PLACEHOLDER_NAME, PLACEHOLDER_NAME, "Pokusný Uživatel"}));
 
-    // The export writes the table as it stands: both of them as employees, and
-    // the placeholder of an employee being created. Read back into the same
-    // data, no line of it is taken, the placeholder's own number included, and
-    // the placeholder is gone at the next start.
+    // The export writes both of them as employees, but not the placeholder of
+    // an employee being created. Read back into the same data, no line of it
+    // is taken, and the placeholder is gone at the next start.
     f.window->form1().find<ui::Button>("btnzamnovy").click();
     f.app.save_answers.push_back({true, "export.tvq"});
     f.window->form1().find<ui::Button>("exporttvq").click();
@@ -65,10 +64,9 @@ TEST(PlaceholderName, EmployeesOfThatNameSurviveARestart) {
                                   "zam;2;" + PLACEHOLDER_NAME + ";",
                                   "zam;8;" + PLACEHOLDER_NAME + ";Sklad",
                                   "zam;1;Pokusný Uživatel;Testovací odd.",
-                                  "zam;9;" + PLACEHOLDER_NAME + ";Nové",
                               }));
     import_exchange_file(f, "export.tvq");
-    EXPECT_EQ(f.app.messages.back(), "Nalezeno 5 chybných záznamů! Korektních bylo 2.");
+    EXPECT_EQ(f.app.messages.back(), "Nalezeno 4 chybných záznamů! Korektních bylo 2.");
     EXPECT_EQ(store::read_all<TZAM>(store::FPRACOVNICI), stored);
 
     f.window.reset();

@@ -42,8 +42,10 @@ TEST_F(ExchangeReader, LinesAndOutcomes) {
     const std::vector<Row> rows = {
         {"# Export Kalvino - Tarvell ", false},
         {"", false},
-        {"ZAM;8;Velká písmena;", false},
-        {"7\t2015-03-02 07:55:12\t1\t0\t0\t0", false},  // a terminal log line: no kind
+        // A line of no kind stores nothing and is erroneous.
+        {"ZAM;8;Velká písmena;", true},
+        {"7\t2015-03-02 07:55:12\t1\t0\t0\t0", true},  // a terminal log line
+        {"zam", true},
         {"zam;0;Nula;", true},
         {"zam;-3;Záporné;", true},
         {"zam;65536;Nevejde se;", true},

@@ -7,6 +7,7 @@
 #include "editing/record_edits.h"
 #include "import/import_tab.h"
 #include "import/run_texts.h"
+#include "support/file_size_limit.h"
 #include "support/record_files.h"
 #include "tab_fixture.h"
 
@@ -375,6 +376,94 @@ TEST_F(ImportRun, ExchangeFileRun) {
     // An empty exchange file keeps "nenalezen".
     run("empty.tvq", "");
     EXPECT_EQ(history().back(), (TIMPORT{"5.3.2024 7:4:9", "nenalezen", "nenalezen", 0}));
+}
+
+// A line of none of the four kinds stores nothing and counts as erroneous, so a
+// terminal log read as an exchange file ends as a failure; empty lines and
+// comments stay correct.
+TEST_F(ImportRun, ExchangeLinesOfNoKindAreErroneous) {
+    struct Row {
+        const char* what;
+        std::string content;
+        std::string summary;
+        int32_t pocet;
+    };
+    std::vector<std::string> log;
+    for (int i = 0; i < 625; ++i) log.push_back(log_line(7, 1 + i / 25, 6 + i % 12, i % 60));
+    const std::vector<Row> rows = {
+        {"a terminal log", join(log), "Nalezeno 625 chybných záznamů! Korektních bylo 0.", 0},
+        {"empty lines and comments",
+         join({"# Export Kalvino - Tarvell ", "", " \t ", "   # odsazená poznámka", "#"}),
+         "Načteno 5 záznamů. Všech 5 úspěšně přidáno.", 5},
+        {"kinds in capitals, glued to a field or without a separator",
+         join({"ZAM;8;Velká písmena;", "Se;7;2;3;2015;480;0;960;0", "pr7;2;3;2015;28800;0", "zam",
+               ";8;Bez druhu;"}),
+         "Nalezeno 5 chybných záznamů! Korektních bylo 0.", 0},
+        // The export writes a name holding a line break as it is stored: the
+        // piece after the break is of no kind.
+        {"a name split by a line break",
+         join({"# Export Kalvino - Tarvell ", "zam;8;Svoboda", "Petr;Sklad", "# Export - Konec "}),
+         "Nalezeno 1 chybných záznamů! Korektních bylo 3.", 3},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        testing_support::create_with<TIMPORT>(store::FIMPORT, {});
+        app.messages.clear();
+        pages().choose_page(0);
+        pages().choose_page(5);
+        get<ui::RadioButton>("TVQ").choose();
+        run("data.tvq", r.content);
+        ASSERT_EQ(app.messages.size(), 1u);
+        EXPECT_EQ(app.messages[0], r.summary);
+        EXPECT_EQ(history(),
+                  (std::vector<TIMPORT>{{"5.3.2024 7:4:9", "Import dat", "z TVQ", r.pocet}}));
+    }
+    // Nothing of the log was stored; of the split name the first piece was.
+    EXPECT_FALSE(store::exists("pr3r2015"));
+    EXPECT_FALSE(store::exists("se7r2015"));
+    EXPECT_EQ(store::read_all<store::TZAM>(store::FPRACOVNICI).back(),
+              (store::TZAM{"", 8, "Svoboda"}));
+}
+
+// "Nový" clicked where events run at line 200 leaves its slot behind the
+// employees of the lines before; the lines after add more. The last write
+// fails (a full disk), so the table goes back to the slot and the lines since
+// are written again, employee by employee, up to the one that does not fit:
+// the slot keeps its mark and stays out of the file, every employee behind it
+// is a stored one.
+TEST_F(ImportRun, LinesWrittenAgainKeepThePlaceholderOnItsSlot) {
+    testing_support::create_with<store::TZAM>(store::FPRACOVNICI, state.ZAM);
+    std::vector<std::string> lines;
+    for (int e = 20; e < 30; ++e)
+        lines.push_back("zam;" + std::to_string(e) + ";Z" + std::to_string(e) + ";");
+    while (lines.size() < 199) lines.push_back("# komentář");
+    for (int e = 30; e < 36; ++e)
+        lines.push_back("zam;" + std::to_string(e) + ";Z" + std::to_string(e) + ";");
+    app.queue_at(2, [this] { state.add_placeholder({store::PLACEHOLDER_NAME, 99, "Nové"}); });
+    testing_support::write_text("data.tvq", join(lines));
+    pages().choose_page(5);
+    get<ui::RadioButton>("TVQ").choose();
+    {
+        // Room for 15 employees: the 12 of line 199, then 30, 31 and 32.
+        testing_support::FileSizeLimit limit(15 * store::TZAM::size + 30);
+        start("data.tvq");
+    }
+    ASSERT_EQ(app.errors.size(), 1u);
+    EXPECT_NE(app.errors[0].find("Disk full"), std::string::npos);
+
+    std::vector<uint16_t> table, marked, stored;
+    for (int slot = 1; slot <= state.POCZAM(); ++slot) {
+        table.push_back(state.ZAM[static_cast<std::size_t>(slot - 1)].OSCIS);
+        if (state.is_placeholder(slot)) marked.push_back(table.back());
+    }
+    for (const store::TZAM& z : store::read_all<store::TZAM>(store::FPRACOVNICI))
+        stored.push_back(z.OSCIS);
+    // 33 failed to be written and stays in the table, as after any failed rewrite.
+    EXPECT_EQ(table, (std::vector<uint16_t>{7, 12, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 99, 30,
+                                            31, 32, 33}));
+    EXPECT_EQ(marked, std::vector<uint16_t>{99});
+    EXPECT_EQ(stored,
+              (std::vector<uint16_t>{7, 12, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32}));
 }
 
 TEST_F(ImportRun, TerminalTypeFileNamesTheCheckedType) {

@@ -88,7 +88,7 @@ struct ExchangeExport : ::testing::Test {
 };
 
 TEST_F(ExchangeExport, WritesEmployeesTheirSessionsAndTheAbsences) {
-    // An employee being created is written as his table slot holds him.
+    // An employee being created is no employee yet: he is left out.
     f.window->form1().find<ui::Button>("btnzamnovy").click();
     export_to("vystup.tvq");
 
@@ -101,13 +101,12 @@ TEST_F(ExchangeExport, WritesEmployeesTheirSessionsAndTheAbsences) {
               "zam;5;Bílá Eva;\n"
               "zam;1;Černý Jan;Dílna\n" +
                   sessions_of_1() +
-                  "zam;13;Nově zakládaný...;Nové\n"
                   "ab;1;6;3;2015;1\n"
                   "ab;99;9;3;2015;2\n"
                   "ab;12;10;3;2015;2\n"
                   "# Export - Konec \n");
     EXPECT_EQ(f.app.messages,
-              (std::vector<std::string>{"Hotovo. 12 záznamů uloženo do souboru vystup.tvq"}));
+              (std::vector<std::string>{"Hotovo. 11 záznamů uloženo do souboru vystup.tvq"}));
     EXPECT_TRUE(button().enabled());
     EXPECT_FALSE(bar().visible());
     EXPECT_EQ(bar().position(), 0);

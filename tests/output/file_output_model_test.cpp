@@ -379,6 +379,7 @@ Walk walk(const store::State& state) {
     int position = 0;
     for (int i = 1; i <= count; ++i) {
         position = on_bar(nearest_even(i * (100.0 / count)) - 10);
+        if (state.is_placeholder(i)) continue;  // no employee yet
         const store::TZAM& z = state.ZAM[static_cast<std::size_t>(i - 1)];
         w.file += "zam;" + std::to_string(z.OSCIS) + ";" + z.JMENO + ";" + z.ODD + "\n";
         ++w.records;

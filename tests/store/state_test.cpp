@@ -82,6 +82,44 @@ TEST(LoadNorm, FewerThanSevenFailsAndLeavesTheTableAsItWas) {
     EXPECT_EQ(s.NORMA, before);
 }
 
+std::vector<int> marked(const State& s) {
+    std::vector<int> slots;
+    for (int slot = 1; slot <= s.POCZAM() + 2; ++slot)
+        if (s.is_placeholder(slot)) slots.push_back(slot);
+    return slots;
+}
+
+// The placeholder marks follow the table's size: a cut takes the marks of the
+// slots it removes, so an employee appended into such a slot later is stored.
+TEST(EmployeeTable, MarksStayOnSlotsOfTheTable) {
+    State s;
+    s.replace_employees(employees(2));
+    EXPECT_EQ(s.add_placeholder({store::PLACEHOLDER_NAME, 3, "Nové"}), 3);
+    EXPECT_EQ(s.append_employee({"Z4", 4, ""}), 4);
+    EXPECT_EQ(s.add_placeholder({store::PLACEHOLDER_NAME, 5, "Nové"}), 5);
+    EXPECT_EQ(marked(s), (std::vector<int>{3, 5}));
+    EXPECT_EQ(s.placeholders_up_to(2), 0);
+    EXPECT_EQ(s.placeholders_up_to(4), 1);
+    EXPECT_EQ(s.placeholders_up_to(5), 2);
+
+    s.cut_employees(4);
+    EXPECT_EQ(s.POCZAM(), 4);
+    EXPECT_EQ(marked(s), std::vector<int>{3});
+    EXPECT_EQ(s.append_employee({"Z5", 6, ""}), 5);
+    EXPECT_EQ(marked(s), std::vector<int>{3});
+    s.cut_employees(9);  // no longer than it is
+    EXPECT_EQ(s.POCZAM(), 5);
+
+    s.set_employee(3, {"Z3", 3, ""});
+    EXPECT_EQ(marked(s), std::vector<int>{});
+    s.add_placeholder({store::PLACEHOLDER_NAME, 7, "Nové"});
+    s.cut_employees(2);
+    EXPECT_EQ(marked(s), std::vector<int>{});
+    s.add_placeholder({store::PLACEHOLDER_NAME, 7, "Nové"});
+    s.replace_employees(employees(4));
+    EXPECT_EQ(marked(s), std::vector<int>{});
+}
+
 TEST(Rewriters, EmployeeRewriteLeavesOutTheNamedSlotsInTableOrder) {
     TempDir dir;
     State s;
