@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "import/exchange_reader.h"
-#include "import/field_split.h"
 #include "import/history_grid.h"
 #include "import/terminal_line.h"
 #include "import/text_file.h"

@@ -24,22 +24,19 @@ int export_progress_position(int i, int count) {
     return static_cast<int>(pos);
 }
 
-ExchangeExport::ExchangeExport(forms::Context& ctx)
-    : ctx_(ctx),
-      exporttvq_(ctx.form1.find<ui::Button>("exporttvq")),
-      ProgressBarexport_(ctx.form1.find<ui::ProgressBar>("ProgressBarexport")) {
-    exporttvq_.on_click = [this] { exporttvqClick(); };
+ExchangeExport::ExchangeExport(forms::Context& ctx) : ctx_(ctx), c_(ctx.form1) {
+    c_.exporttvq.on_click = [this] { exporttvqClick(); };
 }
 
 void ExchangeExport::exporttvqClick() {
-    exporttvq_.set_enabled(false);
+    c_.exporttvq.set_enabled(false);
     const std::optional<std::string> path = run_save_dialog(ctx_.app, EXPORT_FILE_NAME);
     ctx_.app.set_cursor(ui::Cursor::Busy);
     if (!path) {
         ctx_.app.process_messages();
         ctx_.app.message_box(MSG_EXPORT_CANCELLED);
         ctx_.app.set_cursor(ui::Cursor::Normal);
-        exporttvq_.set_enabled(true);
+        c_.exporttvq.set_enabled(true);
         return;
     }
     int64_t records = 0;
@@ -51,7 +48,7 @@ void ExchangeExport::exporttvqClick() {
         back_to_idle();
         throw;
     }
-    ProgressBarexport_.set_position(100);
+    c_.ProgressBarexport.set_position(100);
     ctx_.app.set_cursor(ui::Cursor::Normal);
     ctx_.app.message_box(export_done_text(records, *path));
     back_to_idle();
@@ -60,14 +57,14 @@ void ExchangeExport::exporttvqClick() {
 int64_t ExchangeExport::write_exchange_file(const std::string& path) {
     store::TextWriter out(path);
     int64_t records = 0;
-    ProgressBarexport_.set_position(0);
-    ProgressBarexport_.set_visible(true);
+    c_.ProgressBarexport.set_position(0);
+    c_.ProgressBarexport.set_visible(true);
     out.line(store::exchange::HEADER);
 
     // The count is taken once; each slot is read when its turn comes.
     const int count = ctx_.state.POCZAM();
     for (int slot = 1; slot <= count; ++slot) {
-        ProgressBarexport_.set_position(export_progress_position(slot, ctx_.state.POCZAM()));
+        c_.ProgressBarexport.set_position(export_progress_position(slot, ctx_.state.POCZAM()));
         records += write_employee(out, slot);
     }
     ctx_.app.process_messages();
@@ -110,9 +107,9 @@ int64_t ExchangeExport::write_absences(store::TextWriter& out) {
 }
 
 void ExchangeExport::back_to_idle() {
-    ProgressBarexport_.set_visible(false);
-    ProgressBarexport_.set_position(0);
-    exporttvq_.set_enabled(true);
+    c_.ProgressBarexport.set_visible(false);
+    c_.ProgressBarexport.set_position(0);
+    c_.exporttvq.set_enabled(true);
 }
 
 }  // namespace output

@@ -6,6 +6,7 @@
 
 #include "forms/context.h"
 #include "ui/controls.h"
+#include "ui/window.h"
 
 namespace store {
 class TextWriter;
@@ -23,6 +24,16 @@ std::string export_done_text(int64_t records, const std::string& path);
 // employees of a table, kept within -10..100 whatever the count.
 int export_progress_position(int i, int count);
 
+// The export's controls on the employees tab, found once by name.
+struct ExportControls {
+    explicit ExportControls(ui::Window& form1)
+        : exporttvq(form1.find<ui::Button>("exporttvq")),
+          ProgressBarexport(form1.find<ui::ProgressBar>("ProgressBarexport")) {}
+
+    ui::Button& exporttvq;
+    ui::ProgressBar& ProgressBarexport;
+};
+
 class ExchangeExport {
   public:
     explicit ExchangeExport(forms::Context& ctx);
@@ -38,8 +49,7 @@ class ExchangeExport {
     void back_to_idle();
 
     forms::Context& ctx_;
-    ui::Button& exporttvq_;
-    ui::ProgressBar& ProgressBarexport_;
+    ExportControls c_;
 };
 
 }  // namespace output

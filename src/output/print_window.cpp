@@ -17,13 +17,9 @@ PrintWindow::PrintWindow(forms::Context& ctx, const PrintedTabs& tabs,
 }
 
 PrintWindow::PrintWindow(forms::Context& ctx, const PrintedTabs& tabs, ui::print::Printer& printer)
-    : ctx_(ctx),
-      tabs_(tabs),
-      printer_(printer),
-      TiskListBox1_(ctx.form2.find<ui::ListBox>("TiskListBox1")),
-      TiskButton1_(ctx.form2.find<ui::Button>("TiskButton1")) {
+    : ctx_(ctx), tabs_(tabs), printer_(printer), c_(ctx.form2) {
     ctx.form2.on_activate = [this] { FormActivate(); };
-    TiskButton1_.on_click = [this] { TiskButton1Click(); };
+    c_.TiskButton1.on_click = [this] { TiskButton1Click(); };
     tabs_.report.PrintBtn.on_click = [this] { PrintBtnClick(); };
     tabs_.statement.vypistisk.on_click = [this] { vypistiskClick(); };
     FormCreate();
@@ -37,10 +33,10 @@ void PrintWindow::FormCreate() {
 
 void PrintWindow::FormActivate() {
     ctx_.form2.show();
-    TiskListBox1_.clear();
-    for (std::string& name : printer_.printers()) TiskListBox1_.add_item(std::move(name));
-    TiskButton1_.set_enabled(true);
-    TiskButton1_.set_caption("Spustit tisk");
+    c_.TiskListBox1.clear();
+    for (std::string& name : printer_.printers()) c_.TiskListBox1.add_item(std::move(name));
+    c_.TiskButton1.set_enabled(true);
+    c_.TiskButton1.set_caption("Spustit tisk");
 }
 
 void PrintWindow::show_for(int mode) {
@@ -49,10 +45,10 @@ void PrintWindow::show_for(int mode) {
 }
 
 void PrintWindow::TiskButton1Click() {
-    TiskButton1_.set_enabled(false);
-    TiskButton1_.set_caption("Tisknu...");
+    c_.TiskButton1.set_enabled(false);
+    c_.TiskButton1.set_caption("Tisknu...");
     printer_.select_default();
-    printer_.select(TiskListBox1_.text());
+    printer_.select(c_.TiskListBox1.text());
     const int mode = print_mode();
     if (mode == PRINT_REPORT || mode == PRINT_STATEMENT) {
         if (mode == PRINT_REPORT) {

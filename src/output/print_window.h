@@ -9,6 +9,7 @@
 #include "statement/statement_controls.h"
 #include "ui/controls.h"
 #include "ui/print/printer.h"
+#include "ui/window.h"
 
 namespace output {
 
@@ -19,6 +20,16 @@ constexpr int PRINT_STATEMENT = 2;
 struct PrintedTabs {
     statement::StatementControls& statement;
     ReportControls& report;
+};
+
+// The print window's own controls, found once by name.
+struct PrintControls {
+    explicit PrintControls(ui::Window& form2)
+        : TiskListBox1(form2.find<ui::ListBox>("TiskListBox1")),
+          TiskButton1(form2.find<ui::Button>("TiskButton1")) {}
+
+    ui::ListBox& TiskListBox1;
+    ui::Button& TiskButton1;
 };
 
 class PrintWindow {
@@ -55,8 +66,7 @@ class PrintWindow {
     PrintedTabs tabs_;
     std::unique_ptr<ui::print::Printer> own_printer_;
     ui::print::Printer& printer_;
-    ui::ListBox& TiskListBox1_;
-    ui::Button& TiskButton1_;
+    PrintControls c_;
 };
 
 }  // namespace output
