@@ -203,8 +203,6 @@ class StringGrid : public Control {
     // Cells, column widths and sorting throw std::out_of_range outside the grid.
     const std::string& cell(int col, int row) const;
     void set_cell(int col, int row, std::string text);
-    // Empties every cell, keeping the sizes.
-    void clear_cells();
     int col_width(int col) const;
     void set_col_width(int col, int width);
     // Columns stretched to fill the grid's width.

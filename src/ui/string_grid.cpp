@@ -83,13 +83,6 @@ void StringGrid::set_cell(int col, int row, std::string text) {
     changed(Aspect::Cells);
 }
 
-void StringGrid::clear_cells() {
-    for (auto& r : cells_) {
-        for (auto& c : r) c.clear();
-    }
-    changed(Aspect::Cells);
-}
-
 int StringGrid::col_width(int col) const {
     if (col < 0 || col >= cols_) out_of_range(col, 0);
     return widths_[static_cast<std::size_t>(col)];

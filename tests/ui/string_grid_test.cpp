@@ -117,10 +117,6 @@ TEST(StringGrid, ResizingKeepsCellsAndCurrentRowWithinTheGrid) {
     EXPECT_EQ(f.grid.row(), 1);
     f.grid.set_row_count(1);  // only the title row is left
     EXPECT_EQ(f.grid.row(), -1);
-
-    f.grid.set_row_count(3);
-    f.grid.clear_cells();
-    EXPECT_EQ(f.rows(), (Rows{{"", "", ""}, {"", "", ""}, {"", "", ""}}));
 }
 
 TEST(StringGrid, CellsOutsideTheGridThrow) {
