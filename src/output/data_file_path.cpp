@@ -38,10 +38,13 @@ std::optional<std::string> data_file_named(const fs::path& path) {
     return std::nullopt;
 }
 
-// A data file of the working directory that is the same file as `path`.
+// A data file of the working directory that is the same file as `path`. By
+// now its name and its links are known to lead elsewhere, so only a second
+// hard link can make it one: a file with a single link needs no search.
 std::optional<std::string> same_file_as(const fs::path& path) {
     std::error_code ec;
     if (!fs::exists(path, ec)) return std::nullopt;
+    if (fs::hard_link_count(path, ec) <= 1 && !ec) return std::nullopt;
     for (const std::string& name : store::search("*")) {
         if (store::is_data_file_name(name) && fs::equivalent(path, name, ec)) return name;
     }
