@@ -190,17 +190,20 @@ void expect_input_reaches_the_program(PointedWindow& w) {
 
 struct Action {
     const char* name;
-    bool absence;      // the 3rd holds a whole-day absence
-    int absence_type;  // the type chosen before the save, or -1
+    bool absence;       // the 3rd holds a whole-day absence
+    const char* first;  // a button clicked before, or none
+    int absence_type;   // the type chosen before, or -1
     const char* button;
     const char* arrival_after;  // what the 3rd shows then
 };
 
 TEST(GridSettlesGtk, AfterASaveOfADayScrolledOutOfView) {
     const Action actions[] = {
-        {"session saved", false, -1, "deditbtnuloz", "06:55"},
-        {"session deleted", false, -1, "deditbtnsmaz", ""},
-        {"absence saved", true, 1, "deditabbtnuloz", "Neplacená"},
+        {"session saved", false, nullptr, -1, "deditbtnuloz", "06:55"},
+        {"session deleted", false, nullptr, -1, "deditbtnsmaz", ""},
+        // A row more, out of view above: the new session sorts first.
+        {"session added", false, "deditbtnnovy", -1, "deditbtnuloz", "06:00"},
+        {"absence saved", true, nullptr, 1, "deditabbtnuloz", "Neplacená"},
     };
     for (const int height : {656, 702, 913}) {
         for (const Action& action : actions) {
@@ -211,6 +214,10 @@ TEST(GridSettlesGtk, AfterASaveOfADayScrolledOutOfView) {
             click_the_3rd_and_wheel_to_the_end(w);
             const InView before(w.grid());
 
+            if (action.first) {
+                w.click(action.first);
+                ASSERT_TRUE(settle(w.scroll()).idle);
+            }
             if (action.absence_type >= 0) {
                 widget<Gtk::ComboBoxText>(w.f1(), "deditabtyp").set_active(action.absence_type);
             }
