@@ -277,6 +277,16 @@ int StringGridView::row_height() {
     return area.get_height();
 }
 
+// The height of the rows that show whole under the title row; all of it when
+// not even one does.
+double StringGridView::whole_rows_height(int h) {
+    Gdk::Rectangle visible;
+    tree_.get_visible_rect(visible);
+    const double shown = visible.get_height();
+    const double whole = std::floor(shown / h) * h;
+    return whole > 0 ? whole : shown;
+}
+
 // Grids scroll by whole rows, so the first row in view always starts right
 // under the title row. The page is the whole rows that fit; a row cut at the
 // bottom lies beyond it, so at the end the last row shows whole with the rows
@@ -289,11 +299,7 @@ void StringGridView::snap_to_whole_rows() {
     if (snapping_ || h <= 0) return;
     Mute snapping(snapping_);
     Gtk::Adjustment& scroll = *scroller_.get_vadjustment();
-    Gdk::Rectangle visible;
-    tree_.get_visible_rect(visible);
-    const double shown = visible.get_height();
-    const double whole = std::floor(shown / h) * h;
-    const double page = whole > 0 ? whole : shown;
+    const double page = whole_rows_height(h);
     const double rows = static_cast<double>(h) * static_cast<double>(store_->children().size());
     const double last = std::max(0.0, std::floor((rows - page) / h) * h);
     const double value = scroll.get_value();
