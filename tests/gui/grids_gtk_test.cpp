@@ -30,8 +30,10 @@
 namespace {
 
 using gtk_testing::click_row;
+using gtk_testing::InView;
 using gtk_testing::pump;
 using gtk_testing::ShownMainWindow;
+using gtk_testing::vertical_scroll;
 using gtk_testing::widget;
 using testing_support::bytes_of;
 using testing_support::read_bytes;
@@ -178,30 +180,6 @@ TEST(GridKeysGtk, TheEmployeeListAndGridFollowTheKeyboard) {
         EXPECT_EQ(w.entry("Editzamjmeno"), "Cibulka Jan") << control;
         EXPECT_EQ(w.entry("Editzamoscis"), "3") << control;
     }
-}
-
-// What part of its rows a grid shows.
-struct InView {
-    int top = 0, height = 0, rows = 0, row_height = 0;
-    explicit InView(Gtk::TreeView& tree) {
-        Gdk::Rectangle visible;
-        tree.get_visible_rect(visible);
-        top = visible.get_y();
-        height = visible.get_height();
-        rows = static_cast<int>(tree.get_model()->children().size());
-        Gtk::TreeModel::Path first;
-        first.push_back(0);
-        Gdk::Rectangle area;
-        tree.get_background_area(first, *tree.get_column(0), area);
-        row_height = area.get_height();
-    }
-    bool row_shown_whole(int index) const {
-        return index * row_height >= top && (index + 1) * row_height <= top + height;
-    }
-};
-
-Gtk::Adjustment& vertical_scroll(Gtk::TreeView& tree) {
-    return *dynamic_cast<Gtk::ScrolledWindow&>(*tree.get_parent()).get_vadjustment();
 }
 
 void one_employee_in_march() {

@@ -7,12 +7,14 @@
 #include <gtkmm/filechooserdialog.h>
 #include <gtkmm/main.h>
 #include <gtkmm/messagedialog.h>
+#include <gtkmm/scrolledwindow.h>
 #include <gtkmm/treeview.h>
 #include <gtkmm/window.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -95,11 +97,15 @@ inline void set_chooser_location_mode(const std::string& mode) {
 }
 
 // Ends the test program when a test hangs (a dialog nobody answers, a loop
-// that never ends) instead of leaving CI waiting.
-inline void arm_watchdog(unsigned seconds) {
+// that never ends, a loop stuck in one of its passes) instead of leaving CI
+// waiting, and says what hung.
+inline void arm_watchdog(unsigned seconds, const std::string& what = "GUI test") {
+    static char text[256];
+    static std::size_t length = 0;
+    length = static_cast<std::size_t>(
+        std::snprintf(text, sizeof text, "%.200s hung, giving up\n", what.c_str()));
     std::signal(SIGALRM, [](int) {
-        const char text[] = "GUI test hung, giving up\n";
-        (void)!write(2, text, sizeof text - 1);
+        (void)!write(2, text, length);
         _exit(3);
     });
     alarm(seconds);
@@ -184,6 +190,30 @@ inline std::vector<std::string> row_texts(Gtk::TreeView& tree, std::size_t index
         out.push_back(text.raw());
     }
     return out;
+}
+
+// What part of its rows a tree view shows.
+struct InView {
+    int top = 0, height = 0, rows = 0, row_height = 0;
+    explicit InView(Gtk::TreeView& tree) {
+        Gdk::Rectangle visible;
+        tree.get_visible_rect(visible);
+        top = visible.get_y();
+        height = visible.get_height();
+        rows = static_cast<int>(tree.get_model()->children().size());
+        Gtk::TreeModel::Path first;
+        first.push_back(0);
+        Gdk::Rectangle area;
+        tree.get_background_area(first, *tree.get_column(0), area);
+        row_height = area.get_height();
+    }
+    bool row_shown_whole(int index) const {
+        return index * row_height >= top && (index + 1) * row_height <= top + height;
+    }
+};
+
+inline Gtk::Adjustment& vertical_scroll(Gtk::TreeView& tree) {
+    return *dynamic_cast<Gtk::ScrolledWindow&>(*tree.get_parent()).get_vadjustment();
 }
 
 // The first widget at or below `w`, internal children included (the parts of

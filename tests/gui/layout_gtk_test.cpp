@@ -86,14 +86,20 @@ TEST(LayoutGtk, NormStatisticsShowAllSixLinesFromTheFirst) {
     }
 }
 
-TEST(LayoutGtk, MessageBreaksOnlyAtSpaces) {
-    ShownMainWindow shown;
-    const std::string path = "/home/uzivatel/Dokumenty/exporty-dochazky/tarvell/export.tvq";
-    const std::string message = "Hotovo. 1234 záznamů uloženo do souboru " + path;
+// A message box as laid out on screen: the lines of its message, how wide
+// each is, and how wide the box is.
+struct ShownMessage {
     std::vector<std::string> lines;
+    std::vector<int> line_widths;
+    int box_width = 0;
+};
+
+ShownMessage show_message(ui::gtk::GtkApplication& gui, const std::string& message) {
+    ShownMessage shown;
     DialogAnswer box;
     box.while_shown = [&] {
         gtk_testing::act_on_toplevel<Gtk::MessageDialog>([&](Gtk::MessageDialog& dialog) {
+            shown.box_width = dialog.get_allocation().get_width();
             GtkWidget* label =
                 gtk_testing::find_widget(GTK_WIDGET(dialog.gobj()), [](GtkWidget* w) {
                     return GTK_IS_LABEL(w) && gtk_label_get_line_wrap(GTK_LABEL(w));
@@ -102,18 +108,71 @@ TEST(LayoutGtk, MessageBreaksOnlyAtSpaces) {
             PangoLayout* layout = gtk_label_get_layout(GTK_LABEL(label));
             const std::string text = pango_layout_get_text(layout);
             for (GSList* l = pango_layout_get_lines_readonly(layout); l; l = l->next) {
-                const auto* line = static_cast<PangoLayoutLine*>(l->data);
-                lines.push_back(text.substr(static_cast<std::size_t>(line->start_index),
-                                            static_cast<std::size_t>(line->length)));
+                auto* line = static_cast<PangoLayoutLine*>(l->data);
+                shown.lines.push_back(text.substr(static_cast<std::size_t>(line->start_index),
+                                                  static_cast<std::size_t>(line->length)));
+                PangoRectangle logical;
+                pango_layout_line_get_pixel_extents(line, nullptr, &logical);
+                shown.line_widths.push_back(logical.width);
             }
         });
     };
-    shown.gui.message_box(message);
+    gui.message_box(message);
+    return shown;
+}
+
+TEST(LayoutGtk, MessageBreaksOnlyAtSpaces) {
+    ShownMainWindow shown;
+    const std::string path = "/home/uzivatel/Dokumenty/exporty-dochazky/tarvell/export.tvq";
+    const std::string message = "Hotovo. 1234 záznamů uloženo do souboru " + path;
+    const std::vector<std::string> lines = show_message(shown.gui, message).lines;
     ASSERT_GE(lines.size(), 2u) << "the message should need more than one line";
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         EXPECT_EQ(lines[i].back(), ' ') << "line " << i << ": " << lines[i];
     }
     EXPECT_NE(lines.back().find(path), std::string::npos) << "the path is not whole";
+}
+
+std::string repeated(const std::string& part, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) out += part;
+    return out;
+}
+
+// A path of 186 characters without blanks gave a box 1,672 pixels wide on a
+// screen of 1,280, its OK button off screen. A word wider than the box's
+// largest width (half the screen, as wide as a wrapped line gets) now breaks
+// between letters, and only there: never inside a letter of several bytes.
+TEST(LayoutGtk, AWordWiderThanTheBoxBreaksBetweenLetters) {
+    ShownMainWindow shown;
+    const int screen = gdk_screen_get_width(gdk_screen_get_default());
+    const struct {
+        const char* name;
+        std::string word;
+    } cases[] = {
+        {"a path", "/media/usb/" + repeated("dochazka_", 18) + "export.tvq"},
+        {"letters of two bytes, no break in them", repeated("žluťoučký", 20)},
+        {"letters of three bytes", repeated("€", 150)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string message = "Export do souboru " + c.word + " skončil.";
+        const ShownMessage box = show_message(shown.gui, message);
+        ASSERT_GE(box.lines.size(), 3u);
+        EXPECT_LE(box.box_width, screen);
+        std::string joined;
+        for (std::size_t i = 0; i < box.lines.size(); ++i) {
+            EXPECT_TRUE(g_utf8_validate(box.lines[i].data(),
+                                        static_cast<gssize>(box.lines[i].size()), nullptr))
+                << "line " << i << " cuts a letter";
+            EXPECT_LE(box.line_widths[i], (screen + 1) / 2) << "line " << i;
+            joined += box.lines[i];
+        }
+        EXPECT_EQ(joined, message);
+        // The short words around it stay whole.
+        EXPECT_EQ(box.lines.front().rfind("Export do souboru ", 0), 0u) << box.lines.front();
+        EXPECT_NE(box.lines.back().find("skončil."), std::string::npos) << box.lines.back();
+    }
 }
 
 TEST(LayoutGtk, ImportBarIsOneContinuousBar) {

@@ -277,34 +277,40 @@ int StringGridView::row_height() {
     return area.get_height();
 }
 
+// The height of the rows that show whole under the title row; all of it when
+// not even one does.
+double StringGridView::whole_rows_height(int h) {
+    Gdk::Rectangle visible;
+    tree_.get_visible_rect(visible);
+    const double shown = visible.get_height();
+    const double whole = std::floor(shown / h) * h;
+    return whole > 0 ? whole : shown;
+}
+
 // Grids scroll by whole rows, so the first row in view always starts right
-// under the title row. The range reaches past the tree's own end to the next
-// whole row: at the end the last row shows whole and the rows above it uncut.
+// under the title row. The page is the whole rows that fit; a row cut at the
+// bottom lies beyond it, so at the end the last row shows whole with the rows
+// above it uncut. The range stays within the tree's own rows: the tree puts a
+// position past its end back whenever it measures rows again (after a change
+// of cells, say), and a range reaching further had the two undo each other
+// for good.
 void StringGridView::snap_to_whole_rows() {
     const int h = row_height();
     if (snapping_ || h <= 0) return;
     Mute snapping(snapping_);
     Gtk::Adjustment& scroll = *scroller_.get_vadjustment();
-    const double page = scroll.get_page_size();
-    const double end = static_cast<double>(h) * store_->children().size() - page;
-    if (end <= 0) {
-        top_ = 0;
-        return;
-    }
-    const double whole_end = std::ceil(end / h) * h;
-    if (scroll.get_upper() < page + whole_end) scroll.set_upper(page + whole_end);
-    if (scroll.get_step_increment() != h) scroll.set_step_increment(h);
+    const double page = whole_rows_height(h);
+    const double rows = static_cast<double>(h) * static_cast<double>(store_->children().size());
+    const double last = std::max(0.0, std::floor((rows - page) / h) * h);
     const double value = scroll.get_value();
-    double top = 0;
-    if (value >= end) {
-        top = whole_end;
-    } else if (value >= top_) {
-        top = std::ceil(value / h) * h;
-    } else {
-        top = std::floor(value / h) * h;
-    }
+    double top = value >= top_ ? std::ceil(value / h) * h : std::floor(value / h) * h;
+    top = std::clamp(top, 0.0, last);
     top_ = top;
-    if (top != value) scroll.set_value(top);
+    const double upper = std::max(page, rows);
+    if (scroll.get_page_size() != page || scroll.get_upper() != upper ||
+        scroll.get_step_increment() != h || value != top) {
+        scroll.configure(top, 0, upper, h, page, page);
+    }
 }
 
 bool StringGridView::on_button_press(GdkEventButton* event) {

@@ -65,22 +65,43 @@ bool input_inside(Gtk::Window& window) {
     return input && inside;
 }
 
+// How wide a line of a wrapping label gets at most: GTK wraps one at half the
+// screen's width or less.
+int widest_line(GtkLabel* label) {
+    return (gdk_screen_get_width(gtk_widget_get_screen(GTK_WIDGET(label))) + 1) / 2;
+}
+
+int text_width(GtkLabel* label, const std::string& text) {
+    PangoLayout* layout = gtk_widget_create_pango_layout(GTK_WIDGET(label), text.c_str());
+    int width = 0;
+    pango_layout_get_pixel_size(layout, &width, nullptr);
+    g_object_unref(layout);
+    return width;
+}
+
 // A message's lines break at spaces only: left to Pango, a path breaks after
-// a "/" or a "-" as well, and its parts no longer read as one name.
+// a "/" or a "-" as well, and its parts no longer read as one name. A word
+// wider than a line can be breaks between letters instead (Pango keeps each
+// letter whole), so that no box grows wider than the screen.
 void break_at_spaces_only(GtkLabel* label) {
+    gtk_widget_ensure_style(GTK_WIDGET(label));
     const std::string text = gtk_label_get_text(label);
+    const int widest = widest_line(label);
     PangoAttrList* attrs = pango_attr_list_new();
     std::size_t word = text.find_first_not_of(' ');
     while (word != std::string::npos) {
         const std::size_t end = std::min(text.find(' ', word), text.size());
-        PangoAttribute* keep = pango_attr_allow_breaks_new(FALSE);
-        keep->start_index = static_cast<guint>(word);
-        keep->end_index = static_cast<guint>(end);
-        pango_attr_list_insert(attrs, keep);
+        if (text_width(label, text.substr(word, end - word)) <= widest) {
+            PangoAttribute* keep = pango_attr_allow_breaks_new(FALSE);
+            keep->start_index = static_cast<guint>(word);
+            keep->end_index = static_cast<guint>(end);
+            pango_attr_list_insert(attrs, keep);
+        }
         word = text.find_first_not_of(' ', end);
     }
     gtk_label_set_attributes(label, attrs);
     pango_attr_list_unref(attrs);
+    gtk_label_set_line_wrap_mode(label, PANGO_WRAP_WORD_CHAR);
 }
 
 // Every wrapping label of a message box, its message among them.

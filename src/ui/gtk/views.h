@@ -305,6 +305,7 @@ class StringGridView : public TreeViewBase, public Deferred {
     void show_current_row();
     int column_index(const Gtk::TreeViewColumn* column) const;
     int row_height();
+    double whole_rows_height(int h);
     void snap_to_whole_rows();
     bool on_button_press(GdkEventButton* event);
     void on_cursor_changed();
