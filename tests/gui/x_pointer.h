@@ -21,45 +21,35 @@ inline void send_button(unsigned long id, int x, int y, PointerButton button) {
     int root_x = 0, root_y = 0;
     Window child = 0;
     XTranslateCoordinates(d, id, DefaultRootWindow(d), x, y, &root_x, &root_y, &child);
+    // Where each event happens: the same in all of them.
+    auto at_point = [&](auto& event) {
+        event.window = id;
+        event.root = DefaultRootWindow(d);
+        event.time = CurrentTime;
+        event.x = x;
+        event.y = y;
+        event.x_root = root_x;
+        event.y_root = root_y;
+        event.same_screen = True;
+    };
     XEvent enter{};
     enter.xcrossing.type = EnterNotify;
-    enter.xcrossing.window = id;
-    enter.xcrossing.root = DefaultRootWindow(d);
-    enter.xcrossing.time = CurrentTime;
-    enter.xcrossing.x = x;
-    enter.xcrossing.y = y;
-    enter.xcrossing.x_root = root_x;
-    enter.xcrossing.y_root = root_y;
+    at_point(enter.xcrossing);
     enter.xcrossing.mode = NotifyNormal;
     enter.xcrossing.detail = NotifyNonlinear;
-    enter.xcrossing.same_screen = True;
     XSendEvent(d, id, False, NoEventMask, &enter);
     XEvent motion{};
     motion.xmotion.type = MotionNotify;
-    motion.xmotion.window = id;
-    motion.xmotion.root = DefaultRootWindow(d);
-    motion.xmotion.time = CurrentTime;
-    motion.xmotion.x = x;
-    motion.xmotion.y = y;
-    motion.xmotion.x_root = root_x;
-    motion.xmotion.y_root = root_y;
+    at_point(motion.xmotion);
     motion.xmotion.is_hint = NotifyNormal;
-    motion.xmotion.same_screen = True;
     XSendEvent(d, id, False, NoEventMask, &motion);
     for (int type : {ButtonPress, ButtonRelease}) {
         XEvent ev{};
         ev.xbutton.type = type;
-        ev.xbutton.window = id;
-        ev.xbutton.root = DefaultRootWindow(d);
-        ev.xbutton.time = CurrentTime;
-        ev.xbutton.x = x;
-        ev.xbutton.y = y;
-        ev.xbutton.x_root = root_x;
-        ev.xbutton.y_root = root_y;
+        at_point(ev.xbutton);
         // A release tells which button was down.
         ev.xbutton.state = type == ButtonRelease ? Button1Mask << (button - 1) : 0;
         ev.xbutton.button = button;
-        ev.xbutton.same_screen = True;
         XSendEvent(d, id, False, NoEventMask, &ev);
     }
     XFlush(d);
