@@ -1,9 +1,9 @@
 #include "import/import_run.h"
-#include "base/texts.h"
 
 #include <algorithm>
 #include <cstdint>
 
+#include "base/texts.h"
 #include "import/exchange_reader.h"
 #include "import/history_grid.h"
 #include "import/terminal_line.h"

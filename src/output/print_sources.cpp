@@ -10,15 +10,6 @@ namespace {
 
 constexpr int ROW_PAUSE_MS = 50;
 
-ReportData copy_of_report(const ReportControls& c) {
-    ReportData d;
-    d.month_text = c.sestboxmes.text();
-    d.year_text = c.sestboxrok.text();
-    d.summary_text = c.sestavasumar.caption();
-    d.rows = grid_rows(c.sestGrid);
-    return d;
-}
-
 StatementData copy_of_statement(const statement::StatementControls& c) {
     StatementData d;
     d.employee_text = c.prohlboxzam.text();
@@ -31,6 +22,15 @@ StatementData copy_of_statement(const statement::StatementControls& c) {
 }
 
 }  // namespace
+
+ReportData copy_of_report(const ReportControls& c) {
+    ReportData d;
+    d.month_text = c.sestboxmes.text();
+    d.year_text = c.sestboxrok.text();
+    d.summary_text = c.sestavasumar.caption();
+    d.rows = grid_rows(c.sestGrid);
+    return d;
+}
 
 ReportProgress::ReportProgress(forms::Context& ctx, ReportControls& report)
     : ctx_(ctx), c_(report) {}

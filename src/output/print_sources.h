@@ -11,6 +11,10 @@
 
 namespace output {
 
+// The report as the tab shows it now: the lists' period, the grid in its
+// current row order, the summary.
+ReportData copy_of_report(const ReportControls& report);
+
 // The report tab's work during its long outputs (the printout and the CSV
 // file): the progress bar and the busy cursor, and before each row a pause
 // and the pending events.

@@ -8,27 +8,6 @@
 
 namespace output {
 
-namespace {
-
-// What the file holds, taken before the first pause: a report run, a tab
-// change or another period chosen while the rows pause change the screen only.
-struct ReportCopy {
-    std::string title;
-    GridRows rows;
-    std::string summary;
-};
-
-ReportCopy copy_of(const ReportControls& c) {
-    ReportCopy copy;
-    copy.title = "Sestava docházky za období: " + selected_item(c.sestboxmes) + " / " +
-                 selected_item(c.sestboxrok);
-    copy.rows = grid_rows(c.sestGrid);
-    copy.summary = c.sestavasumar.caption();
-    return copy;
-}
-
-}  // namespace
-
 ReportCsv::ReportCsv(forms::Context& ctx, ReportControls& controls)
     : ctx_(ctx), c_(controls), progress_(ctx, controls) {
     c_.sestexportcsv.on_click = [this] { sestexportcsvClick(); };
@@ -51,12 +30,15 @@ void ReportCsv::sestexportcsvClick() {
 
 void ReportCsv::write_file(const std::string& path) {
     store::TextWriter out(path);
-    const ReportCopy report = copy_of(c_);
-    out.line(csv_text_line(report.title));
+    out.line(csv_text_line("Sestava docházky za období: " + selected_item(c_.sestboxmes) + " / " +
+                           selected_item(c_.sestboxrok)));
+    // What the file holds, taken before the first pause: a report run, a tab
+    // change or another period chosen while the rows pause change the screen only.
+    const ReportData report = copy_of_report(c_);
     out.line("");
     write_grid_lines(out, report.rows, csv_cells_line, [this](int r) { progress_.before_row(r); });
     out.line("");
-    out.line(csv_text_line(summary_line_text(report.summary)));
+    out.line(csv_text_line(summary_line_text(report.summary_text)));
     out.close();
 }
 
