@@ -6,6 +6,7 @@
 #include "app/tabs.h"
 #include "forms/unit1.h"
 #include "store/files.h"
+#include "store/journal.h"
 #include "store/patterns.h"
 
 namespace app {
@@ -28,6 +29,9 @@ void MainWindow::show() {
 void MainWindow::FormCreate() {
     using namespace store;
     app_.set_cursor(ui::Cursor::Busy);
+    // An import that died in the middle of a batch left its journal: the files
+    // go back to what they held before that batch, before anything is read.
+    recover_journal();
 
     // Each default is written whole through a temporary file, as the master
     // rewrites are, so a start that fails (a full disk) leaves no cut file and

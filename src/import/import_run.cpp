@@ -89,7 +89,7 @@ void ImportRun::read_lines(const std::string& name) {
             if (starts_event_interval(counts_.POC + 1)) at_event_point();
             take_line(base::trim_view(line));
         }
-        flush_lines(true);
+        flush_lines();
     } catch (...) {
         keep_lines_so_far();
         throw;
@@ -104,7 +104,7 @@ void ImportRun::at_event_point() {
     bool written = false;
     auto write = [&] {
         if (written) return;
-        flush_lines(false);
+        flush_lines();
         files_.before_events();
         written = true;
         lines_since_write_ = 0;
@@ -187,12 +187,12 @@ void ImportRun::set_mark() {
                ctx_.state.POCZAM()});
 }
 
-void ImportRun::flush_lines(bool last) {
+void ImportRun::flush_lines() {
     try {
-        files_.flush(last);
+        files_.flush();
     } catch (const store::IoError&) {
         write_lines_again(std::current_exception());
-        files_.flush(last);
+        files_.flush();
     }
 }
 
@@ -200,7 +200,7 @@ void ImportRun::keep_lines_so_far() {
     // Writing at once, every change that could be written is written.
     if (files_.write_through()) return;
     try {
-        files_.flush(true);
+        files_.flush();
     } catch (const store::IoError&) {
         write_lines_again(std::current_exception());
     }

@@ -6,10 +6,12 @@
 // Between two points where other handlers run nothing but the run touches its
 // files, so it gathers the changes of its lines and writes them together, one
 // write per file, right before other handlers run (at least every 50,000
-// lines) and at its end. Should that write fail, the files go back to the
-// last such point and the lines since are handled again, each change written
-// at once: what is left on disk, and shown, is what a run writing every
-// change at once would have left.
+// lines) and at its end, as one batch under the journal: should the program
+// die meanwhile, the next start puts the files back as they were before the
+// batch. Should that write fail, the files go back to the last such point and
+// the lines since are handled again, each change written at once: what is
+// left on disk, and shown, is what a run writing every change at once would
+// have left.
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -50,7 +52,7 @@ class ImportRun {
     void finish();
 
     // Writes the gathered changes; on a failure writes the lines again.
-    void flush_lines(bool last);
+    void flush_lines();
     // After a failure in the middle of the lines: the lines before it on disk.
     void keep_lines_so_far();
     // Puts the files back to the mark and imports the lines since then again,

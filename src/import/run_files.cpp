@@ -1,40 +1,100 @@
 #include "import/run_files.h"
 
+#include <unistd.h>
+
+#include "store/file_io.h"
 #include "store/files.h"
+#include "store/io_error.h"
 
 namespace import {
 
+RunFiles::~RunFiles() {
+    settle();
+}
+
 void RunFiles::rewrite_employees(const store::State& state) {
     employees_ = &state;
-    if (write_through()) write_employees(true);
+    if (write_through()) write_employees();
 }
 
-void RunFiles::write_employees(bool sync) {
-    const store::State& s = *employees_;
-    store::rewrite_stored_employees(s, 0, sync);
+void RunFiles::write_employees() {
+    // The batch's file-system sync puts it on the device.
+    store::rewrite_stored_employees(*employees_, 0, false);
     employees_ = nullptr;
-    unsynced_employees_ = !sync;
 }
 
-void RunFiles::flush(bool last) {
-    images_.write_changes();
-    // Last, so that a failure before it leaves the previous employee file whole.
-    if (employees_) write_employees(last);
-    if (last && unsynced_employees_) {
-        store::sync_file(store::FPRACOVNICI);
-        unsynced_employees_ = false;
+// The employee file is rewritten whole, so the journal keeps it whole.
+store::Journal RunFiles::batch_journal() const {
+    store::Journal j = images_.journal();
+    if (!employees_) return j;
+    store::JournalFile f;
+    f.name = store::FPRACOVNICI;
+    if (!store::exists(f.name)) {
+        f.created = true;
+    } else {
+        const int fd = store::file_io::open_for_reading(f.name);
+        std::vector<uint8_t> old;
+        try {
+            old = store::file_io::read_all(fd, f.name);
+        } catch (...) {
+            ::close(fd);
+            throw;
+        }
+        store::file_io::close(fd, f.name);
+        f.old_size = old.size();
+        if (!old.empty()) f.pieces.emplace_back(0, std::move(old));
     }
+    j.files.push_back(std::move(f));
+    return j;
+}
+
+void RunFiles::flush() {
+    if (pending()) {
+        batch_ = batch_journal();
+        journal_written_ = true;
+        store::write_journal(*batch_);
+        images_.write_changes();
+        // Last, so that a failure before it leaves the previous employee file whole.
+        if (employees_) write_employees();
+    }
+    if (journal_written_) {
+        store::commit_journal();
+        journal_written_ = false;
+    }
+    batch_.reset();
     images_.mark_written();
 }
 
 bool RunFiles::revert() {
+    const store::Journal employees = [&] {
+        store::Journal j = batch_ ? *batch_ : batch_journal();
+        std::erase_if(j.files, [](const auto& f) { return f.name != store::FPRACOVNICI; });
+        return j;
+    }();
     employees_ = nullptr;
-    return images_.revert();
+    batch_.reset();
+    bool whole = images_.revert();
+    try {
+        store::roll_back(employees);
+    } catch (const store::IoError&) {
+        whole = false;
+    }
+    keep_journal_ = !whole;
+    return whole;
 }
 
 void RunFiles::close() {
-    flush(true);
+    flush();
     images_.close();
+}
+
+void RunFiles::settle() noexcept {
+    if (!journal_written_ || keep_journal_) return;
+    try {
+        store::commit_journal();
+        journal_written_ = false;
+    } catch (const store::IoError&) {
+    }
 }
 
 }  // namespace import

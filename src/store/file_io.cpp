@@ -51,6 +51,7 @@ std::unordered_map<std::string, uint64_t>& change_counts() {
 }
 
 uint64_t changes_in_total = 0;
+ChangeObserver change_observer = nullptr;
 
 // The data files are named plainly, relative to the working directory; a name
 // with a folder part (an output file chosen in a dialog) that points into the
@@ -75,7 +76,12 @@ uint64_t change_total() {
     return changes_in_total;
 }
 
+void set_change_observer(ChangeObserver observer) {
+    change_observer = observer;
+}
+
 void note_change(const std::string& name) {
+    if (change_observer) change_observer(name);
     ++change_counts()[change_key(name)];
     ++changes_in_total;
 }
@@ -132,6 +138,11 @@ int create(const std::string& name) {
 int create_for_writing(const std::string& name) {
     note_change(name);
     return open_checked(name, O_WRONLY | O_CREAT | O_TRUNC);
+}
+
+int open_or_create(const std::string& name) {
+    note_change(name);
+    return open_checked(name, O_RDWR | O_CREAT);
 }
 
 int create_new(const std::string& name) {
@@ -191,6 +202,38 @@ void truncate(int fd, const std::string& name, std::size_t size) {
 
 void sync(int fd, const std::string& name) {
     if (::fsync(fd) != 0) fail(errno, name);
+}
+
+void data_sync(int fd, const std::string& name) {
+    if (::fdatasync(fd) != 0) fail(errno, name);
+}
+
+namespace {
+
+// The working directory, for a sync of its entries or of its file system.
+template <typename Sync>
+void sync_working_directory(Sync sync) {
+    const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) fail(errno, ".");
+    const int result = sync(fd);
+    const int err = errno;
+    ::close(fd);
+    if (result != 0) fail(err, ".");
+}
+
+}  // namespace
+
+void sync_directory() {
+    sync_working_directory([](int fd) { return ::fsync(fd); });
+}
+
+void sync_file_system() {
+    sync_working_directory([](int fd) { return ::syncfs(fd); });
+}
+
+void remove(const std::string& name) {
+    note_change(name);
+    if (::unlink(name.c_str()) != 0 && errno != ENOENT) fail(errno, name);
 }
 
 void close(int fd, const std::string& name) {

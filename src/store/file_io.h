@@ -24,6 +24,10 @@ uint64_t change_total();
 // writes, creates, truncates, renames over or deletes the file; the calls
 // below do so themselves.
 void note_change(const std::string& name);
+// Called with the name right before every change that note_change counts, so
+// a test can stop the process at an exact write; none by default.
+using ChangeObserver = void (*)(const std::string& name);
+void set_change_observer(ChangeObserver observer);
 
 // An existing file, for reading and writing.
 int open_existing(const std::string& name);
@@ -33,6 +37,8 @@ int open_for_reading(const std::string& name);
 int create(const std::string& name);
 // The same, for writing only.
 int create_for_writing(const std::string& name);
+// An existing file, or a new empty one, for reading and writing.
+int open_or_create(const std::string& name);
 // Creates the file only where nothing of that name exists (a dangling link
 // counts as something); -1 where something does.
 int create_new(const std::string& name);
@@ -51,6 +57,14 @@ void write_all(int fd, const std::string& name, const void* data, std::size_t n)
 void truncate(int fd, const std::string& name, std::size_t size);
 // Puts what the file holds on the device.
 void sync(int fd, const std::string& name);
+// The same for its data and length only (not its times).
+void data_sync(int fd, const std::string& name);
+// Puts the working directory's entries (new, renamed, removed names) on the device.
+void sync_directory();
+// Puts everything written to the working directory's file system on the device.
+void sync_file_system();
+// Removes a file; a name that does not exist is no failure.
+void remove(const std::string& name);
 void close(int fd, const std::string& name);
 
 }  // namespace store::file_io

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "store/file_io.h"
+#include "store/journal.h"
 #include "store/text_writer.h"
 
 namespace store {
@@ -87,8 +88,9 @@ bool parse_session_file_name(const std::string& name, int& oscis, int& year) {
 }
 
 bool is_data_file_name(const std::string& name) {
-    static const std::string* const fixed[] = {&FPRACOVNICI, &FSVATKY,  &FNORMA, &FIMPORT,
-                                               &FABSENCE,    &FDISPRES, &FNOCNI, &FTERMINAL};
+    static const std::string* const fixed[] = {&FPRACOVNICI, &FSVATKY, &FNORMA,
+                                               &FIMPORT,     &FABSENCE, &FDISPRES,
+                                               &FNOCNI,      &FTERMINAL, &FJOURNAL};
     for (const std::string* f : fixed) {
         if (name == *f) return true;
     }

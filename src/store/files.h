@@ -38,7 +38,8 @@ bool parse_session_file_name(const std::string& name, int& oscis, int& year);
 
 // Whether a name in the working directory is one of the program's own data
 // files, present or not: the master, absence and import history files, the
-// markers, the terminal type, and pass and session files of the exact form.
+// markers, the terminal type, the import's journal, and pass and session
+// files of the exact form.
 bool is_data_file_name(const std::string& name);
 
 // Whether an entry of that exact name exists (any kind: file, directory, ...).

@@ -74,11 +74,14 @@ void RecordImage::mark_written() {
     seen_changes_ = file_io::change_count(name_);
 }
 
-void RecordImage::revert(int fd) {
-    file_io::truncate(fd, name_, disk_size_);
-    for (const auto& [at, bytes] : originals_) {
-        file_io::write_at(fd, name_, at, bytes.data(), bytes.size());
-    }
+JournalFile RecordImage::journal() const {
+    JournalFile f;
+    f.name = name_;
+    f.created = created_;
+    if (created_) return f;
+    f.old_size = disk_size_;
+    for (const auto& [at, bytes] : originals_) f.pieces.emplace_back(at, bytes);
+    return f;
 }
 
 std::size_t RecordImage::memory() const {
@@ -195,20 +198,15 @@ void RecordImages::mark_written() {
     pending_.clear();
 }
 
+Journal RecordImages::journal() const {
+    Journal j;
+    for (const RecordImage* image : pending_) j.files.push_back(image->journal());
+    return j;
+}
+
 bool RecordImages::revert() {
+    const Journal j = journal();
     bool whole = true;
-    for (RecordImage* image : pending_) {
-        try {
-            if (image->created_) {
-                close_descriptor(*image);
-                delete_file(image->name_);
-            } else {
-                image->revert(descriptor_of(*image));
-            }
-        } catch (const IoError&) {
-            whole = false;
-        }
-    }
     pending_.clear();
     for (auto& [name, image] : images_) {
         try {
@@ -219,6 +217,11 @@ bool RecordImages::revert() {
     }
     images_.clear();
     ++generation_;
+    try {
+        roll_back(j);
+    } catch (const IoError&) {
+        whole = false;
+    }
     return whole;
 }
 

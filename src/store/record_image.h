@@ -30,13 +30,14 @@
 //   trims the images to the memory budget and notes the change total;
 //   after_events() forgets every image whose file another handler wrote, so it
 //   is read anew when next used. The run sets its mark again.
-// - A failed flush (IoError): revert() puts every pending file back as it was
-//   at the last flush (cut to its size then, the kept records written back, a
-//   file created since deleted) and forgets every image. The run puts its
-//   counts, memo, bar and employee table back to the mark and handles the lines
-//   since the mark again, writing through, so that the first change that fails
-//   again ends the run where a run writing every change at once would have
-//   ended; then it flushes.
+// - A failed flush (IoError): revert() rolls back what the flush's journal
+//   (store/journal.h) records: every pending file as it was at the last flush
+//   (cut to its size then, the kept records written back, a file created since
+//   deleted); then it forgets every image. The run puts its counts, memo, bar
+//   and employee table back to the mark and handles the lines since the mark
+//   again, writing through, so that the first change that fails again ends
+//   the run where a run writing every change at once would have ended; then it
+//   flushes.
 // - End: the last flush (which also syncs the employee file) and close().
 //
 // Descriptors stay open between writes, at most the budget of them: beyond it
@@ -48,6 +49,8 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "store/journal.h"
 
 namespace store {
 
@@ -108,7 +111,7 @@ class RecordImage {
     void keep_original(std::size_t at);
     void write_changes(int fd);
     void mark_written();
-    void revert(int fd);
+    JournalFile journal() const;
     std::size_t memory() const;
 
     RecordImages& owner_;
@@ -163,9 +166,12 @@ class RecordImages {
     }
     // Whether any change or new file waits for the next flush.
     bool pending() const { return !pending_.empty(); }
-    // After a failed flush: puts every file back as it was at the last flush
-    // (a file created since is deleted) and forgets every image. False when
-    // that failed too.
+    // What the pending files held at the last flush: the journal to write
+    // before the next flush writes anything.
+    Journal journal() const;
+    // After a failed flush: rolls that journal back, so every file is as it was
+    // at the last flush (a file created since is deleted), and forgets every
+    // image. False when that failed too.
     bool revert();
 
     // Where other handlers may run: call after a flush. Trims the images to the
