@@ -66,9 +66,9 @@ class RunFiles {
     void write_employees();
 
     const store::State* employees_ = nullptr;  // the table to write at the next flush
-    std::optional<store::Journal> batch_;       // the journal of the flush under way
-    bool journal_written_ = false;              // a journal is on disk, maybe not whole
-    bool keep_journal_ = false;                 // a rollback failed: the next start needs it
+    std::optional<store::Journal> batch_;      // the journal of the flush under way
+    bool journal_written_ = false;             // a journal is on disk, maybe not whole
+    bool keep_journal_ = false;                // a rollback failed: the next start needs it
 };
 
 }  // namespace import

@@ -88,8 +88,8 @@ bool parse_session_file_name(const std::string& name, int& oscis, int& year) {
 }
 
 bool is_data_file_name(const std::string& name) {
-    static const std::string* const fixed[] = {&FPRACOVNICI, &FSVATKY, &FNORMA,
-                                               &FIMPORT,     &FABSENCE, &FDISPRES,
+    static const std::string* const fixed[] = {&FPRACOVNICI, &FSVATKY,   &FNORMA,
+                                               &FIMPORT,     &FABSENCE,  &FDISPRES,
                                                &FNOCNI,      &FTERMINAL, &FJOURNAL};
     for (const std::string* f : fixed) {
         if (name == *f) return true;

@@ -7,6 +7,7 @@
 #include "forms/unit1.h"
 #include "main_window_fixture.h"
 #include "store/files.h"
+#include "store/journal.h"
 #include "store/patterns.h"
 #include "support/file_size_limit.h"
 #include "support/record_files.h"
@@ -134,6 +135,41 @@ TEST(Startup, ShortNormFileFailsButTheWindowStillOpens) {
     EXPECT_TRUE(f.window->form1().shown());
     // The report tab shown first runs a statement with no employee to select.
     EXPECT_EQ(take_discarded(f.app), std::vector<std::string>{"no personal number in "});
+}
+
+// An import that died left its journal: the start puts the files back before
+// it reads any; a journal it cannot roll back stays, and the start goes on as
+// after any failure there.
+TEST(Startup, RollsBackAnImportJournalBeforeReadingAnyFile) {
+    const std::vector<store::TZAM> before = {{"Novák Jan", 7, ""}};
+    store::Journal journal;
+    journal.files.push_back(
+        {store::FPRACOVNICI, false, store::TZAM::size, {{0, encoded(before[0])}}});
+    journal.files.push_back({"se7r2015", true, 0, {}});
+    {
+        MainWindowFixture f;
+        testing_support::create_with<store::TZAM>(store::FPRACOVNICI,
+                                                  {{"Dvořák Petr", 12, ""}, before[0]});
+        testing_support::create_with<store::TSEANCE>("se7r2015", {store::TSEANCE{}});
+        testing_support::write_bytes(store::FJOURNAL, store::encode_journal(journal));
+        f.open();
+        EXPECT_EQ(f.app.errors, std::vector<std::string>{});
+        EXPECT_FALSE(fs::exists(store::FJOURNAL));
+        EXPECT_FALSE(fs::exists("se7r2015"));
+        EXPECT_EQ(f.window->state().ZAM, before);
+    }
+    {
+        MainWindowFixture f;
+        fs::create_directory("se7r2015");
+        testing_support::write_bytes(store::FJOURNAL, store::encode_journal(journal));
+        f.window = std::make_unique<app::MainWindow>(f.app, &f.printer);
+        EXPECT_EQ(f.app.errors, std::vector<std::string>{"Access denied: se7r2015"});
+        EXPECT_TRUE(fs::exists(store::FJOURNAL));
+        EXPECT_FALSE(fs::exists(store::FSVATKY)) << "nothing else of the start ran";
+        f.window->show();
+        EXPECT_TRUE(f.window->form1().shown());
+        take_discarded(f.app);
+    }
 }
 
 // A start on a full disk writes no default file cut short: each is whole or
