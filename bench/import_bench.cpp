@@ -249,6 +249,7 @@ void BM_ExchangeImport(benchmark::State& st) {
 // and reference: the medians of several pairs are the figures.
 BENCHMARK(BM_ImportIntoEmptyStore)
     ->Arg(10'000)
+    ->Arg(44'000)
     ->Arg(100'000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

@@ -18,6 +18,7 @@
 #include "store/file_io.h"
 #include "store/files.h"
 #include "store/journal.h"
+#include "support/file_size_limit.h"
 #include "support/record_files.h"
 #include "support/temp_dir.h"
 #include "ui/clock.h"
@@ -122,7 +123,9 @@ Files data_files(const Scenario& s) {
 
 // Starts the program in the working directory and imports the scenario's file
 // once, with handlers running at the scenario's event points.
-void start_and_import(const Scenario& s, void (*observer)(const std::string&) = nullptr) {
+// With `failure`, the run is to end in that error.
+void start_and_import(const Scenario& s, void (*observer)(const std::string&) = nullptr,
+                      const std::string& failure = "") {
     ui::FixedClock clock({2016, 1, 10, 9, 30, 0, 0});
     ui::HeadlessApplication app;
     app.set_clock(&clock);
@@ -139,6 +142,10 @@ void start_and_import(const Scenario& s, void (*observer)(const std::string&) = 
     store::file_io::set_change_observer(observer);
     form.find<ui::Button>("btnimportstart").click();
     store::file_io::set_change_observer(nullptr);
+    if (!failure.empty()) {
+        EXPECT_EQ(app.errors, std::vector<std::string>{failure});
+        return;
+    }
     EXPECT_EQ(app.errors, std::vector<std::string>{});
     EXPECT_EQ(app.messages.size(), 1u);
 }
@@ -204,20 +211,60 @@ std::vector<DeathPoint> points_of(const Batch& b, const std::string& batch) {
 }
 
 // Runs the import in a child that dies before the given change.
-void die_in_child(const Scenario& s, std::size_t before_change) {
+void die_in_child(const Scenario& s, std::size_t before_change, const std::string& failure = "") {
     std::fflush(nullptr);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         changes_seen = 0;
         die_before = before_change;
-        start_and_import(s, die_at_point);
+        start_and_import(s, die_at_point, failure);
         ::_exit(NOT_REACHED);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), DIED) << "the child never reached its point";
+}
+
+// A write of the first batch fails (the pass file grows beyond what the disk
+// takes), so the run rolls the batch back and writes its lines again, one
+// change at a time, until the same write fails again. A death in those lines
+// leaves the batch's journal, which takes the files back to before the batch.
+TEST(ImportDeathAfterAFailedWrite, InTheLinesWrittenAgainTheJournalStillHolds) {
+    const Scenario s{"", false, night_work_log(), {3, 6, 9}};
+    constexpr rlim_t LIMIT = 3000;  // a pass file of 250 passes
+    Files undisturbed;
+    std::vector<std::string> changes;
+    {
+        testing_support::TempDir dir;
+        prepare(s);
+        start_and_import(s);
+        undisturbed = data_files(s);
+    }
+    {
+        testing_support::TempDir dir;
+        prepare(s);
+        recorded = &changes;
+        testing_support::FileSizeLimit limit(LIMIT);
+        start_and_import(s, record_change, "Disk full: pr11r2015");
+    }
+    // The last changes: the lines written again, the write that fails again,
+    // the journal's removal.
+    ASSERT_EQ(batches_of(changes).size(), 1u);
+    ASSERT_EQ(changes.back(), store::FJOURNAL);
+    ASSERT_EQ(changes[changes.size() - 2], "pr11r2015");
+
+    testing_support::TempDir dir;
+    prepare(s);
+    {
+        testing_support::FileSizeLimit limit(LIMIT);
+        die_in_child(s, changes.size() - 6, "Disk full: pr11r2015");
+    }
+    ASSERT_TRUE(store::exists(store::FJOURNAL));
+    start_and_import(s);
+    EXPECT_FALSE(store::exists(store::FJOURNAL));
+    EXPECT_EQ(differences(data_files(s), undisturbed), "");
 }
 
 void PrintTo(const Scenario& s, std::ostream* os) {

@@ -21,6 +21,7 @@
 #include "import/run_texts.h"
 #include "import/terminal_line.h"
 #include "store/files.h"
+#include "store/journal.h"
 #include "store/patterns.h"
 #include "support/file_size_limit.h"
 #include "support/record_files.h"
@@ -570,6 +571,7 @@ void expect_what_a_line_by_line_writer_leaves(const FullDisk& c, ui::HeadlessApp
     EXPECT_NE(app.errors[0].find("Disk full"), std::string::npos);
     EXPECT_TRUE(app.messages.empty());
     EXPECT_EQ(record_files(), expected);
+    EXPECT_FALSE(store::exists(store::FJOURNAL)) << "what was written stays: the journal went";
     EXPECT_EQ(state.ZAM.size(), expected_employees);
     // The memo shows the lines up to the failing one, as it was echoed.
     const std::vector<std::string>& memo = control<ui::Memo>(ctx, "Memoimport").lines();
