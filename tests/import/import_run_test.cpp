@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "editing/record_edits.h"
+#include "evaluation/stored_month.h"
 #include "import/import_tab.h"
 #include "import/run_texts.h"
 #include "support/file_size_limit.h"
@@ -357,6 +358,81 @@ TEST_F(ImportRun, NightWorkMarkerIsReadAtTheStart) {
     run("a.dat", join({log_line(7, 5, 22, 0), log_line(7, 6, 6, 0, 0, 1)}));
     EXPECT_EQ(testing_support::read_bytes("se7r2015"),
               bytes_of<TSEANCE>({{5, 3, 22 * 60, 0, 1439, 0}, {6, 3, 1, 0, 6 * 60, 1}}));
+}
+
+// A format-1 log line of any date.
+std::string dated_line(int oscis, int year, int month, int day, int hour, int minute) {
+    char when[64];
+    std::snprintf(when, sizeof when, "%d-%02d-%02d %02d:%02d:00", year, month, day, hour, minute);
+    return std::to_string(oscis) + "\t" + when + "\t1\t0\t0\t0";
+}
+
+struct MonthRecorder : evaluation::Sink {
+    std::vector<evaluation::DayResult> days;
+    evaluation::MonthResult month;
+    void day_begins(int, int) override {}
+    void day_done(const evaluation::DayResult& d) override { days.push_back(d); }
+    void month_done(const evaluation::MonthResult& m) override { month = m; }
+};
+
+// A night worker's nights over New Year are paired like her nights over the
+// end of February: the night of 31 December ends at 23:59 in December, and
+// January holds her nights and nothing longer.
+TEST_F(ImportRun, NightsOverNewYearArePairedLikeAnyOther) {
+    store::create_marker(store::FNOCNI);
+    state.SVATEK.clear();
+    // Every day of the week may be worked round the clock.
+    for (uint16_t d = 1; d <= 7; ++d) state.NORMA[d - 1] = {d, 0, 0, 23, 59, 8, 0};
+    // Employee 7 works from 31 December, employee 12 the same nights from 29 February.
+    struct Night {
+        int arrive_h, arrive_m, leave_h, leave_m;
+    };
+    const std::vector<Night> nights = {{21, 55, 6, 7}, {21, 57, 6, 3}, {21, 58, 6, 5}};
+    std::vector<std::string> lines;
+    for (std::size_t n = 0; n < nights.size(); ++n) {
+        const int d = static_cast<int>(n);
+        const Night& x = nights[n];
+        lines.push_back(n == 0 ? dated_line(7, 2015, 12, 31, x.arrive_h, x.arrive_m)
+                               : dated_line(7, 2016, 1, d, x.arrive_h, x.arrive_m));
+        lines.push_back(dated_line(7, 2016, 1, d + 1, x.leave_h, x.leave_m));
+        lines.push_back(n == 0 ? dated_line(12, 2016, 2, 29, x.arrive_h, x.arrive_m)
+                               : dated_line(12, 2016, 3, d, x.arrive_h, x.arrive_m));
+        lines.push_back(dated_line(12, 2016, 3, d + 1, x.leave_h, x.leave_m));
+    }
+    run("a.dat", join(lines));
+    EXPECT_EQ(testing_support::read_bytes("se7r2015"),
+              bytes_of<TSEANCE>({{31, 12, 21 * 60 + 55, 0, 1439, 0}}));
+    EXPECT_EQ(testing_support::read_bytes("se7r2016"),
+              bytes_of<TSEANCE>({{1, 1, 1, 0, 6 * 60 + 7, 0},
+                                 {1, 1, 21 * 60 + 57, 0, 1439, 0},
+                                 {2, 1, 1, 0, 6 * 60 + 3, 0},
+                                 {2, 1, 21 * 60 + 58, 0, 1439, 0},
+                                 {3, 1, 1, 0, 6 * 60 + 5, 0}}));
+
+    auto statement = [&](int oscis, int month, int year) {
+        MonthRecorder sink;
+        evaluation::run_evaluation(oscis, static_cast<uint16_t>(month), static_cast<uint16_t>(year),
+                                   {2024, 3, 5}, state, sink);
+        return sink;
+    };
+    const MonthRecorder december = statement(7, 12, 2015), february = statement(12, 2, 2016);
+    ASSERT_EQ(december.days.size(), 31u);
+    EXPECT_EQ(december.days[30].ODPRAC, february.days[28].ODPRAC);
+    EXPECT_EQ(december.days[30].ODPRAC, december.month.ODPRACMES);
+    EXPECT_GT(december.month.ODPRACMES, 0);
+    const MonthRecorder january = statement(7, 1, 2016), march = statement(12, 3, 2016);
+    ASSERT_EQ(january.days.size(), 31u);
+    ASSERT_EQ(march.days.size(), 31u);
+    for (std::size_t d = 0; d < 31; ++d) {
+        EXPECT_EQ(january.days[d].ODPRAC, march.days[d].ODPRAC) << "day " << d + 1;
+    }
+    EXPECT_EQ(january.month.ODPRACMES, march.month.ODPRACMES);
+    EXPECT_EQ(january.month.NOCNI, march.month.NOCNI);
+    // No session is open, and none spans more than one night.
+    for (const TSEANCE& x : store::read_all<TSEANCE>("se7r2016")) {
+        EXPECT_GT(x.CASOD, x.CASPR);
+        EXPECT_LE(x.CASOD - x.CASPR, 8 * 60);
+    }
 }
 
 TEST_F(ImportRun, ExchangeFileRun) {
