@@ -2,10 +2,15 @@
 // memo echo, the progress bar, failures and the points where events run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 
+#include "base/texts.h"
+#include "base/utf8.h"
 #include "editing/record_edits.h"
 #include "evaluation/stored_month.h"
+#include "import/field_split.h"
 #include "import/import_tab.h"
 #include "import/run_texts.h"
 #include "support/file_size_limit.h"
@@ -595,6 +600,93 @@ TEST_F(ImportRun, IoFailureEndsTheRunButKeepsTheTabUsable) {
     run("c.dat", log_line(7, 3, 8, 0));
     EXPECT_EQ(app.messages.size(), 1u);
     EXPECT_EQ(history().size(), 1u);
+}
+
+// What one import counted, showed and stored, in a working directory of its
+// own; the input file itself is left out.
+struct ImportOutcome {
+    std::vector<std::string> messages, memo_shown;
+    std::vector<TIMPORT> history;
+    std::map<std::string, std::vector<uint8_t>> files;
+    std::size_t longest_memo_line = 0;
+};
+
+ImportOutcome import_in_a_directory_of_its_own(const std::string& content, bool exchange) {
+    struct Run : import_testing::TabFixture {
+        import::ImportTab tab{ctx};
+    } r;
+    r.state.ZAM = {{"Novák Jan", 7, ""}};
+    testing_support::write_text("log.dat", content);
+    r.pages().choose_page(5);
+    if (exchange) r.get<ui::RadioButton>("TVQ").choose();
+    r.app.open_answers.push_back({true, "log.dat"});
+    r.get<ui::Button>("btnimportprochazet").click();
+    r.get<ui::Button>("btnimportstart").click();
+
+    ImportOutcome out;
+    out.messages = r.app.messages;
+    for (const std::string& line : r.get<ui::Memo>("Memoimport").lines()) {
+        // What the memo view shows of a line.
+        out.memo_shown.push_back(base::utf8::cut_with_ellipsis(line, 2000));
+        out.longest_memo_line = std::max(out.longest_memo_line, line.size());
+    }
+    out.history = store::read_all<TIMPORT>(store::FIMPORT);
+    for (const std::string& name : testing_support::directory_names()) {
+        if (name != "log.dat") out.files[name] = testing_support::read_bytes(name);
+    }
+    return out;
+}
+
+// A line longer than what the import keeps of it counts, shows and stores as
+// the same line cut a little beyond what is read and shown.
+TEST(LongLines, ReadAsTheSameLinesCutShort) {
+    const std::string blanks(1'000'000, ' '), junk(3'000'000, 'x');
+    const std::string pass = "7\t2015-03-02 08:00:00\t1\t0\t0\t";
+    const std::string exchange_session = "se;7;2;3;2015;480;0;960;";
+    struct Case {
+        const char* what;
+        bool exchange;
+        std::vector<std::string> lines;  // the last without a line end
+    };
+    const std::vector<Case> cases = {
+        {"a terminal log",
+         false,
+         {pass + junk, log_line(7, 2, 12, 0), blanks + pass + junk + blanks,
+          blanks + log_line(7, 3, 8, 0) + blanks, "99\t2015-03-04 08:00:00\t" + junk,
+          pass + "\t" + junk}},
+        {"an exchange file",
+         true,
+         {"zam;8;Svoboda Petr;" + junk, exchange_session + "0" + std::string(1000, ' ') + junk,
+          blanks + "pr;7;2;3;2015;28800;" + junk + blanks, "# " + junk, "zam" + junk + ";9;x;y",
+          exchange_session + junk}},
+    };
+    // Cut here, a line still holds everything read and more than is shown.
+    constexpr std::size_t CUT = 3000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string whole, cut;
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            const std::string_view trimmed = base::trim_view(c.lines[i]);
+            const char* end = i + 1 < c.lines.size() ? "\r\n" : "";
+            whole += c.lines[i] + end;
+            cut += std::string(trimmed.substr(0, CUT)) + end;
+        }
+        const ImportOutcome a = import_in_a_directory_of_its_own(whole, c.exchange);
+        const ImportOutcome b = import_in_a_directory_of_its_own(cut, c.exchange);
+        EXPECT_EQ(a.messages, b.messages);
+        EXPECT_EQ(a.memo_shown, b.memo_shown);
+        EXPECT_EQ(a.history, b.history);
+        EXPECT_EQ(a.files, b.files);
+        // The memo keeps a bounded part of each line.
+        EXPECT_LE(a.longest_memo_line, import::LineKeeper::LONG_LINE);
+        EXPECT_GT(a.longest_memo_line, 2000u);
+    }
+    // Lines are stored from both: the runs did not merely refuse them all.
+    const ImportOutcome log = import_in_a_directory_of_its_own(
+        cases[0].lines[0] + "\n" + cases[0].lines[1] + "\n" + cases[0].lines[2], false);
+    EXPECT_EQ(log.messages.at(0),
+              "Načteno 3 záznamů. Z toho vynechaných 1 duplicitních. Nově "
+              "přidáno 2 záznamů.");
 }
 
 TEST(RunTexts, ProgressAndTimeStamp) {
