@@ -12,13 +12,15 @@ namespace import {
 namespace exchange = store::exchange;
 using exchange::Field;
 
+static_assert(exchange::SEPARATOR == EXCHANGE_SEPARATOR);
+
 // The remainder of a line, taken field by field; the last field of a kind is
 // the whole remainder.
 class ExchangeReader::Fields {
   public:
     explicit Fields(std::string_view line) : rest_(line) {}
     std::string_view next() {
-        const FieldSplit s = split_field(rest_, exchange::SEPARATOR, 400);
+        const FieldSplit s = split_field(rest_, exchange::SEPARATOR, LINE_REST_LIMIT);
         rest_ = s.rest;
         return s.field;
     }

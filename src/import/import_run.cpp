@@ -74,10 +74,11 @@ int32_t ImportRun::count_lines(const std::string& name) {
 
 void ImportRun::read_lines(const std::string& name) {
     LineReader lines(name);
-    std::string_view line;
+    // Of a line of any length only what is read and shown is kept.
+    LineKeeper kept;
     TerminalType type{};
     // The header line of the second log form is dropped unread and uncounted.
-    if (c_.checked_terminal(type) && uses_second_format(type)) lines.next(line);
+    if (c_.checked_terminal(type) && uses_second_format(type)) lines.next(kept);
 
     c_.Memoimport.clear();
     c_.Memoimport.append("Importovaná data:");
@@ -85,9 +86,9 @@ void ImportRun::read_lines(const std::string& name) {
     files_.set_write_through(false);
     set_mark();
     try {
-        while (lines.next(line)) {
+        while (lines.next(kept)) {
             if (starts_event_interval(counts_.POC + 1)) at_event_point();
-            take_line(base::trim_view(line));
+            take_line(kept.line());
         }
         flush_lines();
     } catch (...) {
@@ -132,16 +133,18 @@ LineSettings ImportRun::line_settings() const {
     return s;
 }
 
-void ImportRun::take_line(std::string_view line) {
+void ImportRun::take_line(const KeptLine& line) {
     ++lines_since_write_;
     const LineSettings settings = line_settings();
-    mark_.keep(line, settings);
-    import_line(line, settings);
+    const std::string_view read = settings.terminal ? line.terminal : line.exchange;
+    mark_.keep(line.memo, read, settings);
+    import_line(line.memo, read, settings);
 }
 
-void ImportRun::import_line(std::string_view line, const LineSettings& settings) {
+void ImportRun::import_line(std::string_view memo, std::string_view line,
+                            const LineSettings& settings) {
     ++counts_.POC;
-    c_.Memoimport.append(line);
+    c_.Memoimport.append(memo);
     if (settings.terminal) {
         store_terminal_line(line, settings);
     } else {
@@ -212,11 +215,11 @@ void ImportRun::write_lines_again(std::exception_ptr failure) {
     // The first change that fails again ends the run there. No handler ran
     // where events could run since the mark, so only the memo was cut there.
     files_.set_write_through(true);
-    mark_.for_each_line(
-        [this](std::size_t place, std::string_view line, const LineSettings& settings) {
-            if (place > 0 && starts_event_interval(counts_.POC + 1)) cut_memo();
-            import_line(line, settings);
-        });
+    mark_.for_each_line([this](std::size_t place, std::string_view memo, std::string_view line,
+                               const LineSettings& settings) {
+        if (place > 0 && starts_event_interval(counts_.POC + 1)) cut_memo();
+        import_line(memo, line, settings);
+    });
     files_.set_write_through(false);
 }
 

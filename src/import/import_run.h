@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "forms/context.h"
+#include "import/field_split.h"
 #include "import/import_controls.h"
 #include "import/run_files.h"
 #include "import/run_mark.h"
@@ -42,10 +43,10 @@ class ImportRun {
     LineSettings line_settings() const;
     // A line read from the file for the first time: kept beside the mark,
     // then imported.
-    void take_line(std::string_view line);
-    // Imports one line, first read or read again: counts and echoes it, hands
-    // it to its reader, moves the bar.
-    void import_line(std::string_view line, const LineSettings& settings);
+    void take_line(const KeptLine& line);
+    // Imports one line, first read or read again: counts and echoes it (as
+    // `memo`), hands it to its reader (as `line`), moves the bar.
+    void import_line(std::string_view memo, std::string_view line, const LineSettings& settings);
     // What a terminal log's line or an exchange file's line stores and counts.
     void store_terminal_line(std::string_view line, const LineSettings& settings);
     void store_exchange_line(std::string_view line);

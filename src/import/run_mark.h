@@ -40,20 +40,27 @@ class RunMark {
     void set(Shown shown);
     const Shown& shown() const { return shown_; }
 
-    // Keeps a line read from the file after the mark.
-    void keep(std::string_view line, const LineSettings& settings);
+    // Keeps a line read from the file after the mark: what the memo showed of
+    // it and what its reader read (of a long line each a bounded part; for
+    // most lines both are the same text, kept once).
+    void keep(std::string_view memo, std::string_view read, const LineSettings& settings);
 
     // Hands every line kept since the mark to `read_again`, in file order,
     // with its place among them (from 0) and its settings.
-    using ReadAgain =
-        std::function<void(std::size_t place, std::string_view line, const LineSettings&)>;
+    using ReadAgain = std::function<void(std::size_t place, std::string_view memo,
+                                         std::string_view read, const LineSettings&)>;
     void for_each_line(const ReadAgain& read_again) const;
 
   private:
     Shown shown_;
-    // The lines one after another, where each ends and how it was read.
+    // The lines one after another: where the memo's text of each ends, where
+    // its reader's text ends (the same place when both are one), and how it
+    // was read.
     std::string text_;
-    std::vector<std::size_t> ends_;
+    struct Ends {
+        std::size_t memo, read;
+    };
+    std::vector<Ends> ends_;
     std::vector<LineSettings> settings_;
 };
 

@@ -1,6 +1,7 @@
 #include "import/session_files.h"
 
 #include <cstring>
+#include <string>
 
 #include "base/dates.h"
 #include "store/files.h"
@@ -80,22 +81,46 @@ void SessionFiles::forget_known_if_stale() {
     known_generation_ = images_.generation();
 }
 
-SessionFiles::Index& SessionFiles::file(int64_t oscis, int year) {
+SessionFiles::Index* SessionFiles::file(int64_t oscis, int year, bool create_missing) {
     forget_known_if_stale();
     const uint64_t key =
         (static_cast<uint64_t>(static_cast<uint32_t>(oscis)) << 16) | static_cast<uint16_t>(year);
-    Known& k = known_[key];
-    if (k.file) {
-        images_.touch(*k.file);
-        return *k.index;
+    if (const Known* k = known_.find(key); k && k->file) {
+        images_.touch(*k->file);
+        return k->index;
     }
-    store::RecordImage& f = images_.get(store::session_file_name(static_cast<int>(oscis), year),
-                                        store::TSEANCE::size, true);
+    const std::string name = store::session_file_name(static_cast<int>(oscis), year);
+    if (!create_missing && !store::exists(name)) return nullptr;
+    store::RecordImage& f = images_.get(name, store::TSEANCE::size, create_missing);
     Index& index = f.index<Index>();
     // A new file may have made room by forgetting others.
     forget_known_if_stale();
     known_[key] = {&f, &index};
-    return index;
+    return &index;
+}
+
+SessionFiles::Index& SessionFiles::file(int64_t oscis, int year) {
+    return *file(oscis, year, true);
+}
+
+// Closes the first open session of the previous day at 23:59; the previous
+// day of 1 January is 31 December in last year's file, when there is one.
+bool SessionFiles::close_previous_night(int oscis, int day, int month, int year) {
+    int pday = 0, pmonth = 0;
+    Index* f = nullptr;
+    if (previous_day(day, month, year, pday, pmonth)) {
+        f = &file(oscis, year);
+    } else {
+        pday = 31;
+        pmonth = 12;
+        f = file(oscis, year - 1, false);
+        if (!f) return false;
+    }
+    return f->find_in_day(pday, pmonth, [&](int32_t k, const store::TSEANCE& s) {
+        if (s.CASOD != 0) return false;
+        f->close_session(k, END_OF_DAY, 0);
+        return true;
+    });
 }
 
 void SessionFiles::pair(int oscis, int day, int month, int year, int32_t t, uint16_t code,
@@ -108,19 +133,10 @@ void SessionFiles::pair(int oscis, int day, int month, int year, int32_t t, uint
         return true;
     });
     if (closed) return;
-    int pday = 0, pmonth = 0;
-    if (night_work && previous_day(day, month, year, pday, pmonth)) {
-        const bool night_closed =
-            f.find_in_day(pday, pmonth, [&](int32_t k, const store::TSEANCE& s) {
-                if (s.CASOD != 0) return false;
-                f.close_session(k, END_OF_DAY, 0);
-                return true;
-            });
-        if (night_closed) {
-            f.append(store::TSEANCE{static_cast<uint16_t>(day), static_cast<uint16_t>(month),
-                                    AFTER_MIDNIGHT, 0, t, code});
-            return;
-        }
+    if (night_work && close_previous_night(oscis, day, month, year)) {
+        f.append(store::TSEANCE{static_cast<uint16_t>(day), static_cast<uint16_t>(month),
+                                AFTER_MIDNIGHT, 0, t, code});
+        return;
     }
     f.append(
         store::TSEANCE{static_cast<uint16_t>(day), static_cast<uint16_t>(month), t, code, 0, 0});

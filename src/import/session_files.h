@@ -20,7 +20,8 @@ class SessionFiles {
 
     // Pairs a stored pass of a known employee at minute `t` of its day: it closes
     // the first open session of the day that began no later than t; or else,
-    // with night work, the previous day's first open session at 23:59 and adds
+    // with night work, the previous day's first open session at 23:59 (on
+    // 1 January in last year's file, which is never created for it) and adds
     // the part from 00:01 to t; or else it opens a new session.
     void pair(int oscis, int day, int month, int year, int32_t t, uint16_t code, bool night_work);
     // Appends an exchange-file session unless a record with all six fields
@@ -31,6 +32,9 @@ class SessionFiles {
     class Index;
     // The employee's file of the year (created empty when missing) and its index.
     Index& file(int64_t oscis, int year);
+    // The same, or null for a missing file when it is not to be created.
+    Index* file(int64_t oscis, int year, bool create_missing);
+    bool close_previous_night(int oscis, int day, int month, int year);
     // Forgets the files found so far once the images forgot any file.
     void forget_known_if_stale();
 

@@ -7,7 +7,7 @@ namespace import {
 
 namespace {
 
-constexpr char TAB = '\t';
+constexpr char TAB = TERMINAL_SEPARATOR;
 
 // A number field: 0 when it is empty or no number. Nothing reports the failure.
 int64_t number_of(std::string_view field) {
@@ -77,7 +77,7 @@ TerminalLine read_terminal_line(std::string_view line, TerminalType type,
     int64_t code = 0;
     std::string_view date_time;
     if (!uses_second_format(type)) {
-        FieldSplit s = split_field(line, TAB, 400);
+        FieldSplit s = split_field(line, TAB, LINE_REST_LIMIT);
         oscis = number_of(s.field);
         test_employee(oscis, employees, out);
         s = split_field(s.rest, TAB, 300);
@@ -86,7 +86,7 @@ TerminalLine read_terminal_line(std::string_view line, TerminalType type,
         s = split_field(s.rest, TAB, 200);  // the code needs a TAB behind it
         code = number_of(s.field);
     } else {
-        FieldSplit s = split_field(line, TAB, 400);
+        FieldSplit s = split_field(line, TAB, LINE_REST_LIMIT);
         s = split_field(s.rest, TAB, 400);
         s = split_field(s.rest, TAB, 400);
         oscis = number_of(s.field);

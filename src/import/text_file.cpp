@@ -117,7 +117,43 @@ bool LineReader::fill() {
     return true;
 }
 
+void LineReader::skip_lf_after_cr() {
+    if (!after_cr_) return;
+    after_cr_ = false;
+    if (begin_ == end_ && !fill()) return;
+    if (buf_[begin_] == '\n') ++begin_;
+}
+
+bool LineReader::next(LineKeeper& keeper) {
+    skip_lf_after_cr();
+    keeper.begin();
+    bool any = false;
+    scanned_ = 0;
+    for (;;) {
+        if (begin_ == end_ && !fill()) return any;
+        const char* data = buf_.data();
+        const std::size_t i = find_line_end(data, begin_, end_);
+        keeper.add(std::string_view(data + begin_, i - begin_));
+        if (i == end_) {
+            // The line goes on in the next piece; the buffer keeps its size.
+            begin_ = end_;
+            any = true;
+            continue;
+        }
+        begin_ = i + 1;
+        if (data[i] == '\r') {
+            if (begin_ < end_) {
+                if (data[begin_] == '\n') ++begin_;
+            } else {
+                after_cr_ = true;
+            }
+        }
+        return true;
+    }
+}
+
 bool LineReader::next(std::string_view& line) {
+    skip_lf_after_cr();
     for (;;) {
         const char* data = buf_.data();
         std::size_t i = find_line_end(data, begin_ + scanned_, end_);
@@ -147,6 +183,7 @@ bool LineReader::next(std::string_view& line) {
 int64_t LineReader::count_rest() {
     // next() never stops between the CR and the LF of a CR LF, so the bytes
     // left start at the beginning of a line.
+    skip_lf_after_cr();
     LineEndCounter counter;
     do {
         counter.add(buf_.data() + begin_, end_ - begin_);

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "import/field_split.h"
+
 namespace import {
 
 // A line ends at LF, CR or CR LF, and a last line without an end is still a
@@ -24,6 +26,9 @@ class LineReader {
     // The next line without its end, valid until the next call; false at the
     // end of the file. A failed read raises store::IoError.
     bool next(std::string_view& line);
+    // The next line without its end, handed to `keeper` in pieces: a line of
+    // any length takes no more room than a piece. False at the end of the file.
+    bool next(LineKeeper& keeper);
     // How many lines next() would still return, read to the end of the file
     // without splitting them.
     int64_t count_rest();
@@ -33,6 +38,8 @@ class LineReader {
   private:
     // Reads the next piece behind what is left; false at the end of the file.
     bool fill();
+    // Drops the LF of a CR LF whose CR ended the last line.
+    void skip_lf_after_cr();
 
     std::string name_;
     int fd_ = -1;
@@ -41,6 +48,7 @@ class LineReader {
     std::size_t begin_ = 0, end_ = 0;  // the unread part of buf_
     std::size_t scanned_ = 0;          // bytes from begin_ known to hold no line end
     bool at_eof_ = false;
+    bool after_cr_ = false;  // a line ended at a CR that was the last byte read
 };
 
 }  // namespace import

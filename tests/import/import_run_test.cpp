@@ -2,9 +2,15 @@
 // memo echo, the progress bar, failures and the points where events run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 
+#include "base/texts.h"
+#include "base/utf8.h"
 #include "editing/record_edits.h"
+#include "evaluation/stored_month.h"
+#include "import/field_split.h"
 #include "import/import_tab.h"
 #include "import/run_texts.h"
 #include "support/file_size_limit.h"
@@ -359,6 +365,81 @@ TEST_F(ImportRun, NightWorkMarkerIsReadAtTheStart) {
               bytes_of<TSEANCE>({{5, 3, 22 * 60, 0, 1439, 0}, {6, 3, 1, 0, 6 * 60, 1}}));
 }
 
+// A format-1 log line of any date.
+std::string dated_line(int oscis, int year, int month, int day, int hour, int minute) {
+    char when[64];
+    std::snprintf(when, sizeof when, "%d-%02d-%02d %02d:%02d:00", year, month, day, hour, minute);
+    return std::to_string(oscis) + "\t" + when + "\t1\t0\t0\t0";
+}
+
+struct MonthRecorder : evaluation::Sink {
+    std::vector<evaluation::DayResult> days;
+    evaluation::MonthResult month;
+    void day_begins(int, int) override {}
+    void day_done(const evaluation::DayResult& d) override { days.push_back(d); }
+    void month_done(const evaluation::MonthResult& m) override { month = m; }
+};
+
+// A night worker's nights over New Year are paired like her nights over the
+// end of February: the night of 31 December ends at 23:59 in December, and
+// January holds her nights and nothing longer.
+TEST_F(ImportRun, NightsOverNewYearArePairedLikeAnyOther) {
+    store::create_marker(store::FNOCNI);
+    state.SVATEK.clear();
+    // Every day of the week may be worked round the clock.
+    for (uint16_t d = 1; d <= 7; ++d) state.NORMA[d - 1] = {d, 0, 0, 23, 59, 8, 0};
+    // Employee 7 works from 31 December, employee 12 the same nights from 29 February.
+    struct Night {
+        int arrive_h, arrive_m, leave_h, leave_m;
+    };
+    const std::vector<Night> nights = {{21, 55, 6, 7}, {21, 57, 6, 3}, {21, 58, 6, 5}};
+    std::vector<std::string> lines;
+    for (std::size_t n = 0; n < nights.size(); ++n) {
+        const int d = static_cast<int>(n);
+        const Night& x = nights[n];
+        lines.push_back(n == 0 ? dated_line(7, 2015, 12, 31, x.arrive_h, x.arrive_m)
+                               : dated_line(7, 2016, 1, d, x.arrive_h, x.arrive_m));
+        lines.push_back(dated_line(7, 2016, 1, d + 1, x.leave_h, x.leave_m));
+        lines.push_back(n == 0 ? dated_line(12, 2016, 2, 29, x.arrive_h, x.arrive_m)
+                               : dated_line(12, 2016, 3, d, x.arrive_h, x.arrive_m));
+        lines.push_back(dated_line(12, 2016, 3, d + 1, x.leave_h, x.leave_m));
+    }
+    run("a.dat", join(lines));
+    EXPECT_EQ(testing_support::read_bytes("se7r2015"),
+              bytes_of<TSEANCE>({{31, 12, 21 * 60 + 55, 0, 1439, 0}}));
+    EXPECT_EQ(testing_support::read_bytes("se7r2016"),
+              bytes_of<TSEANCE>({{1, 1, 1, 0, 6 * 60 + 7, 0},
+                                 {1, 1, 21 * 60 + 57, 0, 1439, 0},
+                                 {2, 1, 1, 0, 6 * 60 + 3, 0},
+                                 {2, 1, 21 * 60 + 58, 0, 1439, 0},
+                                 {3, 1, 1, 0, 6 * 60 + 5, 0}}));
+
+    auto statement = [&](int oscis, int month, int year) {
+        MonthRecorder sink;
+        evaluation::run_evaluation(oscis, static_cast<uint16_t>(month), static_cast<uint16_t>(year),
+                                   {2024, 3, 5}, state, sink);
+        return sink;
+    };
+    const MonthRecorder december = statement(7, 12, 2015), february = statement(12, 2, 2016);
+    ASSERT_EQ(december.days.size(), 31u);
+    EXPECT_EQ(december.days[30].ODPRAC, february.days[28].ODPRAC);
+    EXPECT_EQ(december.days[30].ODPRAC, december.month.ODPRACMES);
+    EXPECT_GT(december.month.ODPRACMES, 0);
+    const MonthRecorder january = statement(7, 1, 2016), march = statement(12, 3, 2016);
+    ASSERT_EQ(january.days.size(), 31u);
+    ASSERT_EQ(march.days.size(), 31u);
+    for (std::size_t d = 0; d < 31; ++d) {
+        EXPECT_EQ(january.days[d].ODPRAC, march.days[d].ODPRAC) << "day " << d + 1;
+    }
+    EXPECT_EQ(january.month.ODPRACMES, march.month.ODPRACMES);
+    EXPECT_EQ(january.month.NOCNI, march.month.NOCNI);
+    // No session is open, and none spans more than one night.
+    for (const TSEANCE& x : store::read_all<TSEANCE>("se7r2016")) {
+        EXPECT_GT(x.CASOD, x.CASPR);
+        EXPECT_LE(x.CASOD - x.CASPR, 8 * 60);
+    }
+}
+
 TEST_F(ImportRun, ExchangeFileRun) {
     testing_support::write_text("terminal.def", "termjarnu\n\n\n");
     pages().choose_page(5);  // restores the type of "terminal.def"
@@ -519,6 +600,93 @@ TEST_F(ImportRun, IoFailureEndsTheRunButKeepsTheTabUsable) {
     run("c.dat", log_line(7, 3, 8, 0));
     EXPECT_EQ(app.messages.size(), 1u);
     EXPECT_EQ(history().size(), 1u);
+}
+
+// What one import counted, showed and stored, in a working directory of its
+// own; the input file itself is left out.
+struct ImportOutcome {
+    std::vector<std::string> messages, memo_shown;
+    std::vector<TIMPORT> history;
+    std::map<std::string, std::vector<uint8_t>> files;
+    std::size_t longest_memo_line = 0;
+};
+
+ImportOutcome import_in_a_directory_of_its_own(const std::string& content, bool exchange) {
+    struct Run : import_testing::TabFixture {
+        import::ImportTab tab{ctx};
+    } r;
+    r.state.ZAM = {{"Novák Jan", 7, ""}};
+    testing_support::write_text("log.dat", content);
+    r.pages().choose_page(5);
+    if (exchange) r.get<ui::RadioButton>("TVQ").choose();
+    r.app.open_answers.push_back({true, "log.dat"});
+    r.get<ui::Button>("btnimportprochazet").click();
+    r.get<ui::Button>("btnimportstart").click();
+
+    ImportOutcome out;
+    out.messages = r.app.messages;
+    for (const std::string& line : r.get<ui::Memo>("Memoimport").lines()) {
+        // What the memo view shows of a line.
+        out.memo_shown.push_back(base::utf8::cut_with_ellipsis(line, 2000));
+        out.longest_memo_line = std::max(out.longest_memo_line, line.size());
+    }
+    out.history = store::read_all<TIMPORT>(store::FIMPORT);
+    for (const std::string& name : testing_support::directory_names()) {
+        if (name != "log.dat") out.files[name] = testing_support::read_bytes(name);
+    }
+    return out;
+}
+
+// A line longer than what the import keeps of it counts, shows and stores as
+// the same line cut a little beyond what is read and shown.
+TEST(LongLines, ReadAsTheSameLinesCutShort) {
+    const std::string blanks(1'000'000, ' '), junk(3'000'000, 'x');
+    const std::string pass = "7\t2015-03-02 08:00:00\t1\t0\t0\t";
+    const std::string exchange_session = "se;7;2;3;2015;480;0;960;";
+    struct Case {
+        const char* what;
+        bool exchange;
+        std::vector<std::string> lines;  // the last without a line end
+    };
+    const std::vector<Case> cases = {
+        {"a terminal log",
+         false,
+         {pass + junk, log_line(7, 2, 12, 0), blanks + pass + junk + blanks,
+          blanks + log_line(7, 3, 8, 0) + blanks, "99\t2015-03-04 08:00:00\t" + junk,
+          pass + "\t" + junk}},
+        {"an exchange file",
+         true,
+         {"zam;8;Svoboda Petr;" + junk, exchange_session + "0" + std::string(1000, ' ') + junk,
+          blanks + "pr;7;2;3;2015;28800;" + junk + blanks, "# " + junk, "zam" + junk + ";9;x;y",
+          exchange_session + junk}},
+    };
+    // Cut here, a line still holds everything read and more than is shown.
+    constexpr std::size_t CUT = 3000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string whole, cut;
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            const std::string_view trimmed = base::trim_view(c.lines[i]);
+            const char* end = i + 1 < c.lines.size() ? "\r\n" : "";
+            whole += c.lines[i] + end;
+            cut += std::string(trimmed.substr(0, CUT)) + end;
+        }
+        const ImportOutcome a = import_in_a_directory_of_its_own(whole, c.exchange);
+        const ImportOutcome b = import_in_a_directory_of_its_own(cut, c.exchange);
+        EXPECT_EQ(a.messages, b.messages);
+        EXPECT_EQ(a.memo_shown, b.memo_shown);
+        EXPECT_EQ(a.history, b.history);
+        EXPECT_EQ(a.files, b.files);
+        // The memo keeps a bounded part of each line.
+        EXPECT_LE(a.longest_memo_line, import::LineKeeper::LONG_LINE);
+        EXPECT_GT(a.longest_memo_line, 2000u);
+    }
+    // Lines are stored from both: the runs did not merely refuse them all.
+    const ImportOutcome log = import_in_a_directory_of_its_own(
+        cases[0].lines[0] + "\n" + cases[0].lines[1] + "\n" + cases[0].lines[2], false);
+    EXPECT_EQ(log.messages.at(0),
+              "Načteno 3 záznamů. Z toho vynechaných 1 duplicitních. Nově "
+              "přidáno 2 záznamů.");
 }
 
 TEST(RunTexts, ProgressAndTimeStamp) {

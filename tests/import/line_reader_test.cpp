@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <random>
 
+#include "base/texts.h"
 #include "store/io_error.h"
 #include "support/lines.h"
 #include "support/temp_dir.h"
@@ -20,6 +21,21 @@ std::vector<std::string> read_lines(const std::string& name, std::size_t piece) 
     std::string_view line;
     while (reader.next(line)) lines.emplace_back(line);
     reader.close();
+    return lines;
+}
+
+// The same lines taken in pieces by a keeper, which trims them.
+std::vector<std::string> kept_lines(const std::string& name, std::size_t piece) {
+    import::LineReader reader(name, piece);
+    import::LineKeeper keeper;
+    std::vector<std::string> lines;
+    while (reader.next(keeper)) lines.emplace_back(keeper.line().memo);
+    reader.close();
+    return lines;
+}
+
+std::vector<std::string> trimmed(std::vector<std::string> lines) {
+    for (std::string& l : lines) l = base::trim(l);
     return lines;
 }
 
@@ -73,15 +89,27 @@ TEST(LineReader, FindsTheLinesOfTheWholeTextWhereverAPieceEnds) {
         for (std::size_t piece : {1, 2, 3, 7, 64, 256 * 1024}) {
             EXPECT_EQ(read_lines("log.dat", piece), whole)
                 << testing::PrintToString(text) << " in pieces of " << piece;
-            // Counting finds as many, from the start or after some lines were read.
+            EXPECT_EQ(kept_lines("log.dat", piece), trimmed(whole))
+                << testing::PrintToString(text) << " kept in pieces of " << piece;
+            // Counting finds as many, from the start or after some lines were
+            // read, whole or kept.
             for (std::size_t read_first : {std::size_t{0}, whole.size() / 2}) {
-                import::LineReader reader("log.dat", piece);
-                std::string_view line;
-                for (std::size_t i = 0; i < read_first; ++i) reader.next(line);
-                EXPECT_EQ(reader.count_rest(), static_cast<int64_t>(whole.size() - read_first))
-                    << testing::PrintToString(text) << " in pieces of " << piece << " after "
-                    << read_first << " lines";
-                EXPECT_FALSE(reader.next(line));
+                for (bool kept : {false, true}) {
+                    import::LineReader reader("log.dat", piece);
+                    import::LineKeeper keeper;
+                    std::string_view line;
+                    for (std::size_t i = 0; i < read_first; ++i) {
+                        if (kept) {
+                            reader.next(keeper);
+                        } else {
+                            reader.next(line);
+                        }
+                    }
+                    EXPECT_EQ(reader.count_rest(), static_cast<int64_t>(whole.size() - read_first))
+                        << testing::PrintToString(text) << " in pieces of " << piece << " after "
+                        << read_first << " lines";
+                    EXPECT_FALSE(reader.next(line));
+                }
             }
         }
     }

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "import/run_files.h"
+#include "store/files.h"
 #include "store/patterns.h"
 #include "store/records.h"
 #include "support/record_bytes.h"
@@ -285,7 +286,7 @@ TEST(SessionPairing, Scenarios) {
          {{28, 2, mins(22, 0), 0, 0, 0},
           {29, 2, mins(22, 0), 0, 1439, 0},
           {1, 3, 1, 0, mins(6, 0), 0}}},
-        {"1 January looks for nothing",
+        {"1 January looks for 31 December in last year's file only",
          2015,
          true,
          {{31, 12, mins(22, 0), 0, 0, 0}},
@@ -323,6 +324,104 @@ TEST(SessionPairing, Scenarios) {
         }
         EXPECT_EQ(read_bytes(name), bytes_of(s.after));
     }
+}
+
+// A night over New Year: the first pass of 1 January that closes nothing of
+// its day closes the night begun on 31 December, in last year's file.
+TEST(SessionPairing, NewYearNightClosesLastYearsSession) {
+    struct Case {
+        const char* what;
+        bool night;
+        std::vector<Pass> passes;  // all in 2016
+        bool last_year_file;
+        std::vector<TSEANCE> last_year_before, last_year_after, this_year_after;
+    };
+    const std::vector<Case> cases = {
+        {"the open night of 31 December is closed at 23:59",
+         true,
+         {{1, 1, 6, 7, 2}},
+         true,
+         {{30, 12, mins(22, 0), 0, 0, 0}, {31, 12, mins(21, 55), 1, 0, 0}},
+         {{30, 12, mins(22, 0), 0, 0, 0}, {31, 12, mins(21, 55), 1, 1439, 0}},
+         {{1, 1, 1, 0, mins(6, 7), 2}}},
+        {"of two open nights the first in file order",
+         true,
+         {{1, 1, 6, 0}},
+         true,
+         {{31, 12, mins(22, 30), 0, 0, 0}, {31, 12, mins(21, 0), 0, 0, 0}},
+         {{31, 12, mins(22, 30), 0, 1439, 0}, {31, 12, mins(21, 0), 0, 0, 0}},
+         {{1, 1, 1, 0, mins(6, 0), 0}}},
+        {"closed sessions and other days are passed over",
+         true,
+         {{1, 1, 6, 0}},
+         true,
+         {{31, 12, mins(8, 0), 0, mins(16, 0), 0}, {}, {1, 1, mins(22, 0), 0, 0, 0}},
+         {{31, 12, mins(8, 0), 0, mins(16, 0), 0}, {}, {1, 1, mins(22, 0), 0, 0, 0}},
+         {{1, 1, mins(6, 0), 0, 0, 0}}},
+        {"the night is closed once",
+         true,
+         {{1, 1, 0, 30}, {1, 1, 6, 0}},
+         true,
+         {{31, 12, mins(22, 0), 0, 0, 0}},
+         {{31, 12, mins(22, 0), 0, 1439, 0}},
+         {{1, 1, 1, 0, mins(0, 30), 0}, {1, 1, mins(6, 0), 0, 0, 0}}},
+        {"without night work last year's file stays as it is",
+         false,
+         {{1, 1, 6, 0}},
+         true,
+         {{31, 12, mins(22, 0), 0, 0, 0}},
+         {{31, 12, mins(22, 0), 0, 0, 0}},
+         {{1, 1, mins(6, 0), 0, 0, 0}}},
+        {"without last year's file the pass opens a session",
+         true,
+         {{1, 1, 6, 0}, {1, 1, 14, 0}},
+         false,
+         {},
+         {},
+         {{1, 1, mins(6, 0), 0, mins(14, 0), 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (bool at_once : {true, false}) {
+            SCOPED_TRACE(at_once ? "written at once" : "gathered");
+            testing_support::TempDir dir;
+            if (c.last_year_file) write_bytes("se7r2015", bytes_of(c.last_year_before));
+            import::RunFiles files;
+            files.set_write_through(at_once);
+            for (const Pass& p : c.passes) {
+                files.sessions.pair(7, p.day, p.month, 2016, mins(p.hour, p.minute), p.code,
+                                    c.night);
+            }
+            files.close();
+            EXPECT_EQ(read_bytes("se7r2016"), bytes_of(c.this_year_after));
+            ASSERT_EQ(store::exists("se7r2015"), c.last_year_file);
+            if (c.last_year_file) {
+                EXPECT_EQ(read_bytes("se7r2015"), bytes_of(c.last_year_after));
+            }
+        }
+    }
+}
+
+// Last year's file read where events run is read anew once another handler
+// wrote it, like every other file of the run.
+TEST(SessionPairing, LastYearsFileEditedBetweenLinesIsReadAnew) {
+    testing_support::TempDir dir;
+    write_bytes("se7r2015", bytes_of<TSEANCE>({{31, 12, mins(20, 0), 0, mins(21, 0), 0}}));
+    import::RunFiles files;
+    files.set_write_through(false);
+    files.sessions.pair(7, 1, 1, 2016, mins(6, 0), 0, true);
+    files.flush();
+    files.before_events();
+    // The editing tab adds the night of 31 December.
+    store::append("se7r2015", TSEANCE{31, 12, mins(22, 0), 0, 0, 0});
+    files.after_events();
+    files.sessions.pair(7, 1, 1, 2016, mins(7, 0), 0, true);
+    files.sessions.pair(7, 1, 1, 2016, mins(8, 0), 0, true);
+    files.close();
+    EXPECT_EQ(read_bytes("se7r2015"), bytes_of<TSEANCE>({{31, 12, mins(20, 0), 0, mins(21, 0), 0},
+                                                         {31, 12, mins(22, 0), 0, 1439, 0}}));
+    EXPECT_EQ(read_bytes("se7r2016"), bytes_of<TSEANCE>({{1, 1, mins(6, 0), 0, mins(7, 0), 0},
+                                                         {1, 1, 1, 0, mins(8, 0), 0}}));
 }
 
 TEST(SessionPairing, ClosingInPlaceKeepsEveryOtherByte) {

@@ -75,10 +75,13 @@ class PlainStorage {
                 true)) {
             return;
         }
-        int pd = 0, pm = 0;
-        if (night && import::previous_day(day, month, x.year, pd, pm) &&
+        // The night before 1 January is in last year's file, when there is one.
+        int pd = 31, pm = 12;
+        std::string night_file = store::session_file_name(x.p.OSCIS, x.year - 1);
+        if (import::previous_day(day, month, x.year, pd, pm)) night_file = name;
+        if (night && store::exists(night_file) &&
             store::update_in_place<TSEANCE>(
-                name,
+                night_file,
                 [&](TSEANCE& s) {
                     if (s.DEN != pd || s.MES != pm || s.CASOD != 0) return false;
                     s.CASOD = 1439;
@@ -185,6 +188,11 @@ void edit_days(std::size_t step) {
         }
     }
     editing::save_absence({uint16_t(1 + step % 3), 3, 2024, 3, uint16_t(1 + step % 2)});
+    // Another night of 31 December for the passes of 1 January to close.
+    if (step % 3 == 0) {
+        editing::save_session("se1r2023", {0, 0},
+                              {31, 12, 1300 + static_cast<int32_t>(step % 100), 0, 0, 0});
+    }
 }
 
 // An employee deletion where events run re-marks his passes, so lines of his
@@ -251,6 +259,9 @@ void seed(store::State& state) {
                                                        {29, 2, 1330, 0, 0, 0},
                                                        {1, 3, 1400, 0, 1410, 2},
                                                        {1, 3, 1380, 0, 0, 0}});
+    testing_support::create_with<TSEANCE>(
+        "se1r2023",
+        {{31, 12, 1300, 1, 1400, 2}, {31, 12, 1320, 2, 0, 0}, {}, {31, 12, 1310, 0, 0, 0}});
     testing_support::create_with<TABSENCE>(store::FABSENCE, {{1, 3, 2024, 2, 1}});
     state.ZAM = {{"Novák Jan", 1, ""}};
     state.add_placeholder({store::PLACEHOLDER_NAME, 0, ""});
