@@ -45,7 +45,7 @@ void PeriodSelection::fill_and_restore(const store::State& st, const ui::DateTim
     employees.clear();
     fill_period_lists(months, years, today);
     std::vector<std::string> items;
-    for (const store::TZAM& z : st.ZAM) items.push_back(store::employee_item(z));
+    for (const store::TZAM& z : st.employees()) items.push_back(store::employee_item(z));
     employees.set_items(std::move(items));
     employees.select(0);
     if (st.VYBRANYZAM == -1) return;

@@ -4,7 +4,7 @@
 
 namespace import {
 
-void RunFiles::rewrite_employees(const store::State& state) {
+void RunFiles::schedule_employee_rewrite(const store::State& state) {
     employees_ = &state;
     if (write_through()) write_employees(true);
 }

@@ -28,7 +28,7 @@ class RunFiles {
 
     // The employee file is to hold the table (placeholder slots left out):
     // rewritten at once, or at the next flush.
-    void rewrite_employees(const store::State& state);
+    void schedule_employee_rewrite(const store::State& state);
 
     // Every gathered change to the files. A rewrite of the employee file made
     // where events run is not synced to the device; the last flush of a run

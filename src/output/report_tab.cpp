@@ -169,8 +169,7 @@ void ReportTab::fill_row(int i) {
     const store::StatementTotals& t = s.totals;
     const int row = i - s.placeholders_up_to(i);
     c_.sestGrid.set_row_count(row + 1);
-    const auto slot = static_cast<std::size_t>(i - 1);
-    const std::string name = slot < s.ZAM.size() ? store::employee_item(s.ZAM[slot]) : "";
+    const std::string name = i <= s.POCZAM() ? store::employee_item(s.employee(i)) : "";
     const std::string cells[] = {name,
                                  base::duration_text(t.SESTUZNANO),
                                  balance_text(t.SESTBALANC),

@@ -252,7 +252,8 @@ TEST(FileOutputModel, ReportCsvOfRandomGridsAndEmployeeCounts) {
         choose_item(f.years(), rok);
         f.summary().set_caption(sum);
         const int employees = rnd.below(4) == 0 ? 0 : rnd.below(600);
-        f.state.ZAM.assign(static_cast<std::size_t>(employees), {"Z", 1, ""});
+        f.state.replace_employees(
+            std::vector<store::TZAM>(static_cast<std::size_t>(employees), {"Z", 1, ""}));
         std::vector<int> seen;
         for (std::size_t r = 1; r < grid.size(); ++r) {
             f.app.queue(
@@ -307,7 +308,7 @@ struct DataDirectory {
         const int employees = rnd.below(7);
         for (int e = 0; e < employees; ++e) {
             const int oscis = free[static_cast<std::size_t>(e)];
-            state.ZAM.push_back({name(rnd), static_cast<uint16_t>(oscis), name(rnd)});
+            state.append_employee({name(rnd), static_cast<uint16_t>(oscis), name(rnd)});
         }
         if (rnd.below(3) == 0) state.add_placeholder({store::PLACEHOLDER_NAME, 0, "Nové"});
         for (int n = rnd.below(12); n > 0; --n) {
@@ -375,12 +376,12 @@ struct Walk {
 Walk walk(const store::State& state) {
     Walk w;
     w.file = "# Export Kalvino - Tarvell \n";
-    const int count = static_cast<int>(state.ZAM.size());
+    const int count = static_cast<int>(state.employees().size());
     int position = 0;
     for (int i = 1; i <= count; ++i) {
         position = on_bar(nearest_even(i * (100.0 / count)) - 10);
         if (state.is_placeholder(i)) continue;  // no employee yet
-        const store::TZAM& z = state.ZAM[static_cast<std::size_t>(i - 1)];
+        const store::TZAM& z = state.employee(i);
         w.file += "zam;" + std::to_string(z.OSCIS) + ";" + z.JMENO + ";" + z.ODD + "\n";
         ++w.records;
         const std::regex own("se" + std::to_string(z.OSCIS) + "r([1-9][0-9]{3})");
@@ -426,7 +427,7 @@ struct Stored {
 
 Stored stored_from(const store::State& state, const std::string& data_dir) {
     Stored s;
-    for (const store::TZAM& z : state.ZAM) {
+    for (const store::TZAM& z : state.employees()) {
         if (z.OSCIS == 0) continue;
         // The name ends at its first ";"; the rest of the line is the note.
         std::string name = z.JMENO, note = z.ODD;
@@ -438,7 +439,7 @@ Stored stored_from(const store::State& state, const std::string& data_dir) {
             {store::cut_bytes(trimmed(name), 30), z.OSCIS, store::cut_bytes(trimmed(note), 30)});
     }
     const std::string file = read_text(data_dir + "/" + store::FABSENCE);
-    for (const store::TZAM& z : state.ZAM) {
+    for (const store::TZAM& z : state.employees()) {
         const std::regex own("se" + std::to_string(z.OSCIS) + "r([1-9][0-9]{3})");
         for (const auto& e : std::filesystem::directory_iterator(data_dir)) {
             std::smatch m;
@@ -527,7 +528,7 @@ TEST(FileOutputModel, ExchangeExportOfRandomDataReadsBack) {
             }
         }
         const Stored want = stored_from(f.state, data_dir);
-        ASSERT_EQ(read_state.ZAM, want.employees) << i;
+        ASSERT_EQ(read_state.employees(), want.employees) << i;
         ASSERT_EQ(store::read_all<store::TABSENCE>(store::FABSENCE), want.absences) << i;
         std::map<std::string, std::vector<store::TSEANCE>> sessions;
         for (const std::string& name : store::search_session_files()) {

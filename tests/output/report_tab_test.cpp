@@ -64,8 +64,7 @@ TEST(ReportTab, RunWithoutEmployeesFillsNoRow) {
 
 TEST(ReportTab, RunFillsARowPerEmployeeAndTheGrandTotals) {
     ReportFixture f(3);
-    f.state.ZAM[1].JMENO = "Dvořák Petr";
-    f.state.ZAM[1].OSCIS = 40;
+    f.state.set_employee(2, {"Dvořák Petr", 40, ""});
     // One day's 8 hours for the second employee: 2 March 2015, a Monday.
     store::TSEANCE s;
     s.DEN = 2;

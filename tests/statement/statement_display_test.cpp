@@ -174,7 +174,7 @@ TEST(StatementDisplay, UnreadableSessionFileKeepsFinishedDays) {
 
 TEST(StatementDisplay, NoEmployeeFailsWithTitlesOnly) {
     StatementFixture f;
-    f.state.ZAM.clear();
+    f.state.replace_employees({});
     f.tab->TabSheet2Show();
     EXPECT_TRUE(f.employees().items().empty());
     EXPECT_EQ(f.grid().row_count(), 1);
