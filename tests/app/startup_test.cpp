@@ -133,7 +133,7 @@ TEST(Startup, ShortNormFileFailsButTheWindowStillOpens) {
     f.window->show();
     EXPECT_TRUE(f.window->form1().shown());
     // The report tab shown first runs a statement with no employee to select.
-    EXPECT_EQ(take_discarded(f.app), std::vector<std::string>{"no personal number in "});
+    EXPECT_EQ(take_discarded(f.app), std::vector<std::string>{"no personal number in ''"});
 }
 
 // A start on a full disk writes no default file cut short: each is whole or

@@ -36,25 +36,28 @@ std::string trimmed(std::string s) {
     return s;
 }
 
-// The text file's word table, in the order its words are tested, and its
-// column widths in bytes.
-const std::vector<std::pair<std::string, std::string>> WORD_TABLE = {
-    {"Pondělí", "Pondeli"},
-    {"Úterý", "Utery"},
-    {"Středa", "Streda"},
-    {"Čtvrtek", "Ctvrtek"},
-    {"Pátek", "Patek"},
-    {"Neděle", "Nedele"},
-    {"Svátek:", "Svatek:"},
-    {"Čas příchodu", "Cas prichodu"},
-    {"Čas odchodu", "Cas odchodu"},
-    {"Kód příchodu", "Kod prichodu"},
-    {"Kód odchodu", "Kod odchodu"},
-    {"Uznáno", "Uznano"},
-    {"Přestávky", "Prestavky"},
-    {"Uznávaná", "Uznana"},
-    {"Neplacená", "Neplacena"},
+// The text file's words, each framed in a cell of 12 bytes, in the order the
+// word table tests them: the reference cells the model's word table is read from.
+const std::pair<std::string, std::string> FRAMED_WORDS[] = {
+    {"Pondělí", "| Pondeli      "},     {"Úterý", "| Utery        "},
+    {"Středa", "| Streda       "},      {"Čtvrtek", "| Ctvrtek      "},
+    {"Pátek", "| Patek        "},       {"Neděle", "| Nedele       "},
+    {"Svátek:", "| Svatek:      "},     {"Čas příchodu", "| Cas prichodu "},
+    {"Čas odchodu", "| Cas odchodu  "}, {"Kód příchodu", "| Kod prichodu "},
+    {"Kód odchodu", "| Kod odchodu  "}, {"Uznáno", "| Uznano       "},
+    {"Přestávky", "| Prestavky    "},   {"Uznávaná", "| Uznana       "},
+    {"Neplacená", "| Neplacena    "},
 };
+
+// Each word and the plain word its cell holds.
+std::vector<std::pair<std::string, std::string>> word_table() {
+    std::vector<std::pair<std::string, std::string>> table;
+    for (const auto& [word, cell] : FRAMED_WORDS) table.emplace_back(word, trimmed(cell.substr(2)));
+    return table;
+}
+const std::vector<std::pair<std::string, std::string>> WORD_TABLE = word_table();
+
+// The column widths in bytes.
 const int WIDTHS[9] = {7, 10, 9, 9, 6, 6, 6, 6, 5};
 
 // Word table, 40 blanks, the first W bytes; a letter that the cut splits is
@@ -175,25 +178,12 @@ void choose_item(ui::ComboBox& list, const std::string& item) {
 
 // ---- the statement files and the report CSV ----------------------------------
 
-// The model's word table is only as good as its copy: every word of it, in a
-// cell wide enough to hold the longest plain word, comes out whole in its plain
-// letters and filled with blanks.
+// Every word of the table, in a cell wide enough to hold the longest plain
+// word, comes out whole in its plain letters and filled with blanks.
 TEST(FileOutputModel, EveryWordOfTheTableIsWrittenWhole) {
-    const std::pair<const char*, const char*> framed[] = {
-        {"Pondělí", "| Pondeli      "},     {"Úterý", "| Utery        "},
-        {"Středa", "| Streda       "},      {"Čtvrtek", "| Ctvrtek      "},
-        {"Pátek", "| Patek        "},       {"Neděle", "| Nedele       "},
-        {"Svátek:", "| Svatek:      "},     {"Čas příchodu", "| Cas prichodu "},
-        {"Čas odchodu", "| Cas odchodu  "}, {"Kód příchodu", "| Kod prichodu "},
-        {"Kód odchodu", "| Kod odchodu  "}, {"Uznáno", "| Uznano       "},
-        {"Přestávky", "| Prestavky    "},   {"Uznávaná", "| Uznana       "},
-        {"Neplacená", "| Neplacena    "},
-    };
-    ASSERT_EQ(std::size(framed), WORD_TABLE.size());
-    for (std::size_t i = 0; i < WORD_TABLE.size(); ++i) {
-        EXPECT_EQ(WORD_TABLE[i].first, framed[i].first);
-        EXPECT_EQ(output::TISKBUNKY(framed[i].first, 12), framed[i].second) << framed[i].first;
-        EXPECT_EQ(framed_cell(framed[i].first, 12), framed[i].second) << framed[i].first;
+    for (const auto& [word, cell] : FRAMED_WORDS) {
+        EXPECT_EQ(output::TISKBUNKY(word, 12), cell) << word;
+        EXPECT_EQ(framed_cell(word, 12), cell) << word;
     }
 }
 

@@ -59,7 +59,7 @@ TEST(ReportTab, RunWithoutEmployeesFillsNoRow) {
     EXPECT_TRUE(f.print_button().visible());
     EXPECT_TRUE(f.app.errors.empty());
     // The statement run finds no employee to select.
-    EXPECT_EQ(take_discarded(f.app), Strings{"no personal number in "});
+    EXPECT_EQ(take_discarded(f.app), Strings{"no personal number in ''"});
 }
 
 TEST(ReportTab, RunFillsARowPerEmployeeAndTheGrandTotals) {
