@@ -2,6 +2,7 @@
 // The main window's shared memory: the three master tables, the remembered
 // selection and the statement totals.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <set>
