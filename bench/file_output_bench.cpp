@@ -32,7 +32,7 @@ struct ExportSetup {
         std::vector<store::TABSENCE> absences;
         for (int i = 1; i <= employees; ++i) {
             const auto oscis = static_cast<uint16_t>(i);
-            f.state.ZAM.push_back({"Zaměstnanec " + std::to_string(i), oscis, "Výroba"});
+            f.state.append_employee({"Zaměstnanec " + std::to_string(i), oscis, "Výroba"});
             testing_support::create_with<store::TSEANCE>(store::session_file_name(oscis, 2015),
                                                          sessions);
             absences.push_back({2, 3, 2015, oscis, 1});

@@ -77,8 +77,8 @@ class Program {
         app.set_clock(&clock);
         testing_support::create_with<store::TIMPORT>(store::FIMPORT, {});
         testing_support::create_with<store::TABSENCE>(store::FABSENCE, {});
-        state.ZAM = bench_gen::employees(EMPLOYEES);
-        testing_support::create_with(store::FPRACOVNICI, state.ZAM);
+        state.replace_employees(bench_gen::employees(EMPLOYEES));
+        testing_support::create_with(store::FPRACOVNICI, state.employees());
         tab = std::make_unique<import::ImportTab>(ctx);
         form1.find<ui::PageControl>("PageControl1").choose_page(5);
     }
@@ -105,7 +105,7 @@ class Program {
         int64_t checksum = 0;
         while (lines.next(line)) {
             const import::TerminalLine t =
-                import::read_terminal_line(base::trim_view(line), type, state.ZAM);
+                import::read_terminal_line(base::trim_view(line), type, state.employees());
             checksum += t.pass.CAS + (t.erroneous ? 1 : 0);
         }
         lines.close();
@@ -230,7 +230,7 @@ void BM_ExchangeImport(benchmark::State& st) {
     for (auto _ : st) {
         ui::HeadlessApplication app;
         Program p(app);
-        p.state.ZAM.clear();
+        p.state.replace_employees({});
         testing_support::create_with<store::TZAM>(store::FPRACOVNICI, {});
         testing_support::write_text("export.tvq", bench_gen::exchange_file(EMPLOYEES, sessions));
         p.choose("TVQ");

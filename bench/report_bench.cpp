@@ -77,7 +77,8 @@ struct ReportWorld {
         state.NORMA = office_week();
         const std::vector<store::TSEANCE> month = march_of_sessions();
         for (int i = 1; i <= EMPLOYEES; ++i) {
-            state.ZAM.push_back({"Zaměstnanec " + std::to_string(i), static_cast<uint16_t>(i), ""});
+            state.append_employee(
+                {"Zaměstnanec " + std::to_string(i), static_cast<uint16_t>(i), ""});
             testing_support::create_with(store::session_file_name(i, YEAR), month);
         }
         state.VYBRANYZAM = state.VYBRANYMES = state.VYBRANYROK = -1;

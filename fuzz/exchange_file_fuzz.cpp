@@ -28,16 +28,16 @@ using store::TSEANCE;
 using store::TZAM;
 
 void check_employees(const store::State& state) {
-    fuzz::check(state.ZAM.size() <= store::MAXPRAC, "more than 500 employees");
+    fuzz::check(state.employees().size() <= store::MAXPRAC, "more than 500 employees");
     std::set<uint16_t> numbers;
-    for (const TZAM& z : state.ZAM) {
+    for (const TZAM& z : state.employees()) {
         fuzz::check(z.OSCIS > 0, "an employee with personal number 0");
         fuzz::check(numbers.insert(z.OSCIS).second,
                     "personal number " + std::to_string(z.OSCIS) + " twice");
     }
     // No slot here is the placeholder of "Nový", so the file holds every one,
     // whatever its name.
-    fuzz::check(store::read_all<TZAM>(store::FPRACOVNICI) == state.ZAM,
+    fuzz::check(store::read_all<TZAM>(store::FPRACOVNICI) == state.employees(),
                 "the employee file differs from the table");
 }
 
@@ -92,8 +92,8 @@ void check_files() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::ScratchRun scratch;
     store::State state;
-    state.ZAM = {{"Novák Jan", 7, "Sklad"}, {"Dvořák Petr", 12, ""}};
-    store::rewrite_whole<TZAM>(store::FPRACOVNICI, state.ZAM, false);
+    state.replace_employees({{"Novák Jan", 7, "Sklad"}, {"Dvořák Petr", 12, ""}});
+    store::rewrite_whole<TZAM>(store::FPRACOVNICI, state.employees(), false);
     store::rewrite_whole<TABSENCE>(store::FABSENCE, {}, false);
     {
         import::RunFiles files;

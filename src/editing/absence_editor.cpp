@@ -30,7 +30,7 @@ void AbsenceEditor::deditabbtnnovyClick() {
 }
 
 void AbsenceEditor::deditabbtnulozClick() {
-    const Period p = selected_period(c_);
+    const forms::Period p = selected_period(c_);
     store::TABSENCE fresh;
     fresh.DEN = static_cast<uint16_t>(day_of_label(c_.deditLabelDen));
     fresh.MES = p.mes;
@@ -42,7 +42,7 @@ void AbsenceEditor::deditabbtnulozClick() {
 }
 
 void AbsenceEditor::deditabbtnsmazClick() {
-    const Period p = selected_period(c_);
+    const forms::Period p = selected_period(c_);
     delete_absence(p.oscis, static_cast<uint16_t>(day_of_label(c_.deditLabelDen)), p.mes, p.rok);
     rebuild_();
 }

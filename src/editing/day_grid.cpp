@@ -52,8 +52,8 @@ void show_day(ui::StringGrid& grid, int row, const evaluation::StoredDay& day,
 
 }  // namespace
 
-void fill_day_grid(ui::StringGrid& grid, const Period& p, const std::vector<store::TSVATEK>& svatek,
-                   bool night_work) {
+void fill_day_grid(ui::StringGrid& grid, const forms::Period& p,
+                   const std::vector<store::TSVATEK>& svatek, bool night_work) {
     const evaluation::AbsenceMap abszammes = evaluation::absence_map(
         store::read_all<store::TABSENCE>(store::FABSENCE), p.oscis, p.mes, p.rok);
     evaluation::SessionFileReader sessions(store::session_file_name(p.oscis, p.rok));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/period_lists.h"
 #include "store/records.h"
 #include "ui/controls.h"
 
@@ -21,18 +22,12 @@ enum Column {
     COL_PRESENT,
 };
 
-struct Period {
-    int32_t oscis = 0;
-    uint16_t mes = 0;
-    uint16_t rok = 0;
-};
-
 // Appends the month's rows to the grid, which holds just its title row: one
 // row per day, one more for each further session of a day. Reads the absence
 // file once and the session file of the year for each day that is neither a
 // holiday nor an absence day; a failure propagates and leaves the rows filled
 // until then.
-void fill_day_grid(ui::StringGrid& grid, const Period& period,
+void fill_day_grid(ui::StringGrid& grid, const forms::Period& period,
                    const std::vector<store::TSVATEK>& svatek, bool night_work);
 
 }  // namespace editing

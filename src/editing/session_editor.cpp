@@ -44,7 +44,7 @@ void SessionEditor::deditbtnnovyClick() {
 
 void SessionEditor::deditbtnulozClick() {
     const bool night_work = store::exists(store::FNOCNI);
-    const Period p = selected_period(c_);
+    const forms::Period p = selected_period(c_);
     store::TSEANCE fresh;
     fresh.DEN = static_cast<uint16_t>(day_of_label(c_.deditLabelDen));
     fresh.MES = p.mes;
@@ -58,7 +58,7 @@ void SessionEditor::deditbtnulozClick() {
 }
 
 void SessionEditor::deditbtnsmazClick() {
-    const Period p = selected_period(c_);
+    const forms::Period p = selected_period(c_);
     delete_session(store::session_file_name(p.oscis, p.rok),
                    static_cast<uint16_t>(day_of_label(c_.deditLabelDen)), p.mes,
                    old_times(c_.editlabelpuvcasy.caption()));

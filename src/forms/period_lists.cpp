@@ -1,7 +1,11 @@
 #include "forms/period_lists.h"
 
+#include <limits>
+#include <optional>
+#include <stdexcept>
+
+#include "base/numbers.h"
 #include "forms/layout.h"
-#include "store/employee_item.h"
 
 namespace forms {
 
@@ -22,6 +26,16 @@ std::vector<std::string> year_items(int this_year) {
         years.push_back(std::to_string(y));
     }
     return years;
+}
+
+int32_t employee_number(const std::string& item, const store::ItemCut& cut) {
+    const std::optional<std::string> text = store::employee_item_number_text(item, cut);
+    int64_t oscis = 0;
+    if (!text || !base::text_to_int(*text, oscis) || oscis < std::numeric_limits<int32_t>::min() ||
+        oscis > std::numeric_limits<int32_t>::max()) {
+        throw std::invalid_argument("no personal number in '" + item + "'");
+    }
+    return static_cast<int32_t>(oscis);
 }
 
 void select_remembered(ui::ComboBox& list, int32_t index) {
@@ -45,7 +59,7 @@ void PeriodSelection::fill_and_restore(const store::State& st, const ui::DateTim
     employees.clear();
     fill_period_lists(months, years, today);
     std::vector<std::string> items;
-    for (const store::TZAM& z : st.ZAM) items.push_back(store::employee_item(z));
+    for (const store::TZAM& z : st.employees()) items.push_back(store::employee_item(z));
     employees.set_items(std::move(items));
     employees.select(0);
     if (st.VYBRANYZAM == -1) return;
@@ -62,6 +76,14 @@ void PeriodSelection::remember(store::State& st) const {
 
 std::string PeriodSelection::subject() const {
     return employees.text() + '\n' + months.text() + '\n' + years.text();
+}
+
+Period PeriodSelection::period(const store::ItemCut& cut) const {
+    Period p;
+    p.mes = static_cast<uint16_t>(base::checked_number(months.text(), 0, UINT16_MAX));
+    p.rok = static_cast<uint16_t>(base::checked_number(years.text(), 0, UINT16_MAX));
+    p.oscis = employee_number(employees.text(), cut);
+    return p;
 }
 
 }  // namespace forms

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "store/employee_item.h"
 #include "store/state.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
@@ -30,8 +31,20 @@ void select_remembered(ui::ComboBox& list, int32_t index);
 // Fills both lists and selects today's month and the current year.
 void fill_period_lists(ui::ComboBox& months, ui::ComboBox& years, const ui::DateTime& today);
 
+// What the three lists pick: the employee's personal number, the month and the year.
+struct Period {
+    int32_t oscis = 0;
+    uint16_t mes = 0;
+    uint16_t rok = 0;
+};
+
+// The personal number of an employee list item, read within `cut` (each tab
+// keeps its own) as a signed 32-bit number. Throws std::invalid_argument when
+// there is none.
+int32_t employee_number(const std::string& item, const store::ItemCut& cut);
+
 // The employee, month and year lists a tab picks its period with: the
-// statement tab and the day editing tab fill, restore and remember them alike.
+// statement tab and the day editing tab fill, restore, remember and read them alike.
 struct PeriodSelection {
     // A user's choice in any of the three lists runs `view`.
     void on_change(const std::function<void()>& view) const;
@@ -44,6 +57,10 @@ struct PeriodSelection {
     // What the lists pick, as one text: a grid filled for another one starts
     // at its first row.
     std::string subject() const;
+    // The selected items read as a period, the employee item within `cut`.
+    // Throws std::invalid_argument when a list has no selected item or its
+    // item holds no number.
+    Period period(const store::ItemCut& cut) const;
 
     ui::ComboBox& employees;
     ui::ComboBox& months;

@@ -128,7 +128,7 @@ bool ExchangeReader::read_employee(const Texts& f) {
     const std::string_view name = f[Field::JMENO];
     const std::string_view note = f[Field::ODD];
     if (!valid_oscis(oscis)) return true;
-    const bool taken = std::any_of(state_.ZAM.begin(), state_.ZAM.end(),
+    const bool taken = std::any_of(state_.employees().begin(), state_.employees().end(),
                                    [oscis](const store::TZAM& z) { return z.OSCIS == oscis; });
     if (taken || state_.POCZAM() >= store::MAXPRAC) return true;
 
@@ -137,7 +137,7 @@ bool ExchangeReader::read_employee(const Texts& f) {
     z.JMENO = base::utf8::cut(without_parentheses(name), 30, base::utf8::Rule::lenient);
     z.ODD = base::utf8::cut(note, 30, base::utf8::Rule::lenient);
     state_.append_employee(std::move(z));
-    files_.rewrite_employees(state_);
+    files_.schedule_employee_rewrite(state_);
     return false;
 }
 

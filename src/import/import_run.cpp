@@ -161,7 +161,7 @@ void ImportRun::store_exchange_line(std::string_view line) {
 }
 
 void ImportRun::store_terminal_line(std::string_view line, const LineSettings& settings) {
-    TerminalLine t = read_terminal_line(line, settings.type, ctx_.state.ZAM);
+    TerminalLine t = read_terminal_line(line, settings.type, ctx_.state.employees());
     if (t.unknown) {
         ++counts_.NEZNAMYCH;
         c_.Memoimport.append(t.memo_line);

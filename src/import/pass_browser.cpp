@@ -55,7 +55,8 @@ void PassBrowser::fill_periods() {
 void PassBrowser::fill_employees() {
     c_.pruchodyboxzam.add_item(ALL_EMPLOYEES);
     c_.pruchodyboxzam.select(0);
-    for (const store::TZAM& z : ctx_.state.ZAM) c_.pruchodyboxzam.add_item(store::employee_item(z));
+    for (const store::TZAM& z : ctx_.state.employees())
+        c_.pruchodyboxzam.add_item(store::employee_item(z));
 }
 
 void PassBrowser::ukazpruchody() {
@@ -81,7 +82,8 @@ void PassBrowser::list_passes() {
     const int64_t oscis = employee_of_item(c_.pruchodyboxzam.text());
 
     std::unordered_map<uint16_t, std::string> names;
-    for (const store::TZAM& z : ctx_.state.ZAM) names[z.OSCIS] = z.JMENO;  // the last slot wins
+    for (const store::TZAM& z : ctx_.state.employees())
+        names[z.OSCIS] = z.JMENO;  // the last slot wins
 
     const std::vector<store::TPRUCHODY> passes = store::read_all<store::TPRUCHODY>(file);
     std::vector<const store::TPRUCHODY*> listed;

@@ -12,7 +12,7 @@ RunFiles::~RunFiles() {
     settle();
 }
 
-void RunFiles::rewrite_employees(const store::State& state) {
+void RunFiles::schedule_employee_rewrite(const store::State& state) {
     employees_ = &state;
     if (write_through()) write_employees();
 }

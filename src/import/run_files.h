@@ -35,7 +35,7 @@ class RunFiles {
 
     // The employee file is to hold the table (placeholder slots left out):
     // rewritten at once, or at the next flush.
-    void rewrite_employees(const store::State& state);
+    void schedule_employee_rewrite(const store::State& state);
 
     // Every gathered change to the files, as one batch under the journal.
     void flush();

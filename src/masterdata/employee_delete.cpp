@@ -9,7 +9,7 @@ namespace masterdata {
 
 DeleteCounts delete_employee(const store::State& state, int slot) {
     // Taken before anything is rewritten or reloaded.
-    const uint16_t oscis = state.ZAM[static_cast<std::size_t>(slot - 1)].OSCIS;
+    const uint16_t oscis = state.employee(slot).OSCIS;
     store::rewrite_stored_employees(state, slot);
     DeleteCounts counts;
     counts.POCET = delete_session_files(oscis);

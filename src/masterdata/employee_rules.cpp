@@ -4,14 +4,12 @@
 #include "base/texts.h"
 #include "base/utf8.h"
 #include "masterdata/employee_delete.h"
-#include "store/exchange_sort.h"
 
 namespace masterdata {
 
-void sort_by_name(std::vector<store::TZAM>& zam) {
+bool name_after(const store::TZAM& a, const store::TZAM& b) {
     // std::string compares bytes as unsigned char, and a prefix is smaller.
-    store::exchange_sort(
-        zam, [](const store::TZAM& a, const store::TZAM& b) { return a.JMENO > b.JMENO; });
+    return a.JMENO > b.JMENO;
 }
 
 uint16_t proposed_number(const std::vector<store::TZAM>& zam) {
@@ -25,9 +23,7 @@ namespace {
 
 bool number_taken(const store::State& state, uint64_t number) {
     for (int slot = 1; slot <= state.POCZAM(); ++slot)
-        if (!state.is_placeholder(slot) &&
-            state.ZAM[static_cast<std::size_t>(slot - 1)].OSCIS == number)
-            return true;
+        if (!state.is_placeholder(slot) && state.employee(slot).OSCIS == number) return true;
     return false;
 }
 

@@ -20,9 +20,9 @@ inline const std::string MSG_NAME_EMPTY = "Nelze! Pracovník memá vyplněné p�
 constexpr uint64_t MAX_OSCIS = 65530;
 
 // The table's name order on the names' bytes, where a name that begins
-// another is the smaller (store::exchange_sort: where equal names end up is
-// part of the order).
-void sort_by_name(std::vector<store::TZAM>& zam);
+// another is the smaller: whether `a` comes after `b`. The table is sorted by
+// store::exchange_sort with it (where equal names end up is part of the order).
+bool name_after(const store::TZAM& a, const store::TZAM& b);
 
 // 1 + the highest personal number, wrapping in 16 bits; 1 for an empty table.
 uint16_t proposed_number(const std::vector<store::TZAM>& zam);

@@ -32,15 +32,15 @@ std::string EmployeesTab::slot_text(int slot) const {
 
 void EmployeesTab::fill_list() {
     std::vector<std::string> names;
-    names.reserve(st_.ZAM.size());
-    for (const store::TZAM& z : st_.ZAM) names.push_back(z.JMENO);
+    names.reserve(st_.employees().size());
+    for (const store::TZAM& z : st_.employees()) names.push_back(z.JMENO);
     c_.ListZam1.set_items(std::move(names));
 }
 
 void EmployeesTab::fill_grid() {
     c_.zamgrid1.set_row_count(st_.POCZAM() + 1);
     for (int i = 1; i <= st_.POCZAM(); ++i) {
-        const store::TZAM& z = st_.ZAM[static_cast<std::size_t>(i - 1)];
+        const store::TZAM& z = st_.employee(i);
         c_.zamgrid1.set_cell(0, i, std::to_string(i));
         c_.zamgrid1.set_cell(1, i, z.JMENO);
         c_.zamgrid1.set_cell(2, i, std::to_string(z.OSCIS));
@@ -70,7 +70,7 @@ void EmployeesTab::update_new_button() {
 void EmployeesTab::TabSheet1Show() {
     ctx_.app.set_cursor(ui::Cursor::Busy);
     store::load_employees(st_);
-    sort_by_name(st_.ZAM);
+    st_.sort_employees(name_after);
     fill_list();
     fill_grid();
     rest_state();
@@ -84,7 +84,7 @@ void EmployeesTab::TabSheet1Show() {
 }
 
 void EmployeesTab::load_editor(int slot) {
-    const store::TZAM& z = st_.ZAM[static_cast<std::size_t>(slot - 1)];
+    const store::TZAM& z = st_.employee(slot);
     c_.Editzamjmeno.set_text(z.JMENO);
     c_.Editzamoscis.set_text(std::to_string(z.OSCIS));
     c_.Editzamodd.set_text(z.ODD);
@@ -128,7 +128,7 @@ void EmployeesTab::btnzamnovyClick() {
     c_.Editzamodd.set_enabled(true);
     const int n = st_.POCZAM() + 1;
     c_.Labeloscis.set_caption(std::to_string(n) + "/" + std::to_string(n));
-    const uint16_t proposal = proposed_number(st_.ZAM);
+    const uint16_t proposal = proposed_number(st_.employees());
     c_.Editzamoscis.set_text(std::to_string(proposal));
     st_.add_placeholder(store::TZAM{store::PLACEHOLDER_NAME, proposal, PLACEHOLDER_NOTE});
     fill_list();

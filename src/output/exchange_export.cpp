@@ -78,7 +78,7 @@ int64_t ExchangeExport::write_employee(store::TextWriter& out, int slot) {
     // Employees deleted while events ran leave no slot to write, and a slot
     // "Nový" made and no save stored is no employee yet.
     if (slot > ctx_.state.POCZAM() || ctx_.state.is_placeholder(slot)) return 0;
-    const store::TZAM z = ctx_.state.ZAM[static_cast<std::size_t>(slot - 1)];
+    const store::TZAM z = ctx_.state.employee(slot);
     append_employee_line(out.buffer(), z);
     int64_t records = 1;
     for (const std::string& name : store::search_session_files_of(z.OSCIS)) {

@@ -9,16 +9,23 @@ namespace output {
 
 namespace {
 
-std::vector<std::string> row_of(const std::vector<std::vector<std::string>>& rows, int r) {
-    if (r < 0 || r >= static_cast<int>(rows.size())) return {};
+const std::vector<std::string> NO_CELLS;
+
+const std::vector<std::string>& row_of(const std::vector<std::vector<std::string>>& rows, int r) {
+    if (r < 0 || r >= static_cast<int>(rows.size())) return NO_CELLS;
     return rows[static_cast<std::size_t>(r)];
+}
+
+template <typename... Args>
+void run_step(const std::function<void(Args...)>& step, Args... args) {
+    if (step) step(args...);
 }
 
 const char* const REPORT_JOB = "Kalvino - sestava";
 const char* const STATEMENT_JOB = "Kalvino - dochazka";
 
-void report_table_head(PageWriter& w, ReportSource& source) {
-    w.line(report_line(source.row(0)));
+void report_table_head(PageWriter& w, const ReportData& report) {
+    w.line(report_line(row_of(report.rows, 0)));
     w.line(rule(REPORT_WIDTH));
 }
 
@@ -28,32 +35,26 @@ std::string now_text(const ui::Clock& clock) {
 
 }  // namespace
 
-std::vector<std::string> ReportData::row(int r) {
-    return row_of(rows, r);
-}
-std::vector<std::string> StatementData::row(int r) {
-    return row_of(rows, r);
-}
-
-int print_report(ui::print::Printer& printer, ReportSource& source, const ui::Clock& clock) {
+int print_report(ui::print::Printer& printer, const ReportData& report, const ui::Clock& clock,
+                 const PrintSteps& steps) {
     uint16_t STRANA = 1;
     PageWriter w(printer);
     printer.set_orientation(ui::print::Orientation::Landscape);
     printer.begin_doc(REPORT_JOB);
     w.set_up();
-    source.started();
+    run_step(steps.started);
 
     w.set_bold(true);
-    w.line(report_title(source.month(), source.year()));
+    w.line(report_title(report.month_text, report.year_text));
     w.set_bold(false);
     w.line("");
     w.line(rule(REPORT_WIDTH));
-    report_table_head(w, source);
+    report_table_head(w, report);
 
-    const int last = source.row_count() - 1;
+    const int last = static_cast<int>(report.rows.size()) - 1;
     for (int r = 1; r <= last; ++r) {
-        source.before_row(r);
-        w.line(report_line(source.row(r)));
+        run_step(steps.before_row, r);
+        w.line(report_line(row_of(report.rows, r)));
         // The test follows every row, so the page's last row always gets the
         // notice, the last one of the report too.
         if (w.ypos() > 35 * w.line_height()) {
@@ -63,17 +64,17 @@ int print_report(ui::print::Printer& printer, ReportSource& source, const ui::Cl
             ++STRANA;
             printer.begin_doc(REPORT_JOB);
             w.set_up();
-            report_table_head(w, source);
+            report_table_head(w, report);
         }
     }
 
     w.line(rule(REPORT_WIDTH));
     w.line("");
     w.set_bold(true);
-    w.line(report_summary(source.summary()));
+    w.line(report_summary(report.summary_text));
     w.set_bold(false);
     w.line("");
-    source.finished();
+    run_step(steps.finished);
     w.set_italic(true);
     w.line(report_footer(now_text(clock), STRANA));
     w.set_italic(false);
@@ -116,15 +117,16 @@ class StatementBody {
 
 }  // namespace
 
-void print_statement(ui::print::Printer& printer, StatementSource& source, const ui::Clock& clock) {
+void print_statement(ui::print::Printer& printer, const StatementData& statement,
+                     const ui::Clock& clock, const PrintSteps& steps) {
     PageWriter w(printer);
     printer.set_orientation(ui::print::Orientation::Portrait);
     printer.begin_doc(STATEMENT_JOB);
     w.set_up();
-    source.started();
+    run_step(steps.started);
 
     w.set_bold(true);
-    w.line(statement_title(source.employee(), source.month(), source.year()));
+    w.line(statement_title(statement.employee_text, statement.month_text, statement.year_text));
     w.set_bold(false);
     w.line("");
     w.line(rule(STATEMENT_WIDTH));
@@ -132,20 +134,20 @@ void print_statement(ui::print::Printer& printer, StatementSource& source, const
     w.line(rule(STATEMENT_WIDTH));
 
     StatementBody body(printer, w);
-    const int last = source.row_count() - 1;
+    const int last = static_cast<int>(statement.rows.size()) - 1;
     for (int r = 1; r <= last; ++r) {
-        source.before_row(r);
-        body.line(statement_line(source.row(r)));
+        run_step(steps.before_row, r);
+        body.line(statement_line(row_of(statement.rows, r)));
     }
 
     body.line(rule(STATEMENT_WIDTH));
     body.line("");
-    body.line(statement_summary_caption(source.month(), source.year()));
+    body.line(statement_summary_caption(statement.month_text, statement.year_text));
     w.set_bold(true);
-    body.line(statement_summary(source.summary(), source.summary2()));
+    body.line(statement_summary(statement.summary_text, statement.summary2_text));
     w.set_bold(false);
     body.line("");
-    source.finished();
+    run_step(steps.finished);
     w.set_italic(true);
     body.line(statement_footer(now_text(clock)));
     w.set_italic(false);

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int ROW_PAUSE_MS = 50;
 
+}  // namespace
+
 StatementData copy_of_statement(const statement::StatementControls& c) {
     StatementData d;
     d.employee_text = c.prohlboxzam.text();
@@ -20,8 +22,6 @@ StatementData copy_of_statement(const statement::StatementControls& c) {
     d.rows = grid_rows(c.prohlGrid);
     return d;
 }
-
-}  // namespace
 
 ReportData copy_of_report(const ReportControls& c) {
     ReportData d;
@@ -52,25 +52,17 @@ void ReportProgress::finished() {
     c_.sestavaProgressBar.set_visible(false);
 }
 
-ReportGridSource::ReportGridSource(forms::Context& ctx, ReportControls& report)
-    : ReportData(copy_of_report(report)), progress_(ctx, report) {}
-
-StatementGridSource::StatementGridSource(forms::Context& ctx,
-                                         statement::StatementControls& statement,
-                                         ReportControls& report)
-    : StatementData(copy_of_statement(statement)), ctx_(ctx), report_(report) {}
-
-void StatementGridSource::started() {
-    ctx_.app.set_cursor(ui::Cursor::Busy);
+PrintSteps ReportProgress::steps() {
+    return {[this] { started(); }, [this](int r) { before_row(r); }, [this] { finished(); }};
 }
 
-void StatementGridSource::before_row(int) {
-    ctx_.app.process_messages();
-}
-
-void StatementGridSource::finished() {
-    ctx_.app.set_cursor(ui::Cursor::Normal);
-    report_.sestavaProgressBar.set_visible(false);
+PrintSteps statement_print_steps(forms::Context& ctx, ReportControls& report) {
+    return {[&ctx] { ctx.app.set_cursor(ui::Cursor::Busy); },
+            [&ctx](int) { ctx.app.process_messages(); },
+            [&ctx, &report] {
+                ctx.app.set_cursor(ui::Cursor::Normal);
+                report.sestavaProgressBar.set_visible(false);
+            }};
 }
 
 }  // namespace output

@@ -62,13 +62,14 @@ void PrintWindow::TiskButton1Click() {
 }
 
 void PrintWindow::print_report() {
-    ReportGridSource source(ctx_, tabs_.report);
-    output::print_report(printer_, source, ctx_.app.clock());
+    ReportProgress progress(ctx_, tabs_.report);
+    output::print_report(printer_, copy_of_report(tabs_.report), ctx_.app.clock(),
+                         progress.steps());
 }
 
 void PrintWindow::print_statement() {
-    StatementGridSource source(ctx_, tabs_.statement, tabs_.report);
-    output::print_statement(printer_, source, ctx_.app.clock());
+    output::print_statement(printer_, copy_of_statement(tabs_.statement), ctx_.app.clock(),
+                            statement_print_steps(ctx_, tabs_.report));
 }
 
 }  // namespace output

@@ -36,9 +36,7 @@ class PrintWindow {
   public:
     // Prints the two tabs' grids on the system's printers through CUPS.
     PrintWindow(forms::Context& ctx, const PrintedTabs& tabs);
-    // Prints on a printer it owns, or on one the caller keeps.
-    PrintWindow(forms::Context& ctx, const PrintedTabs& tabs,
-                std::unique_ptr<ui::print::Printer> printer);
+    // Prints on a printer the caller keeps.
     PrintWindow(forms::Context& ctx, const PrintedTabs& tabs, ui::print::Printer& printer);
     ~PrintWindow();
 
@@ -59,6 +57,10 @@ class PrintWindow {
     int print_mode() const { return tabs_.report.PrintBtn.tag(); }
 
   private:
+    // Prints on a printer it owns.
+    PrintWindow(forms::Context& ctx, const PrintedTabs& tabs,
+                std::unique_ptr<ui::print::Printer> printer);
+
     void print_report();
     void print_statement();
 

@@ -18,17 +18,6 @@ namespace {
 constexpr int RUNNING = 1;
 constexpr int IDLE = 0;
 
-void reset_totals(store::StatementTotals& t) {
-    t.SESTUZNANO = 0;
-    t.SESTFOND = 0;
-    t.SESTBALANC = 0;
-    t.SESTPRESTAVEK = 0;
-    t.SESTPRACDNI = 0;
-    t.SESTABSENCI = 0;
-    t.SESTVIKEND = 0;
-    t.SESTNOCNI = 0;
-}
-
 // Grand totals are 32-bit and wrap like the totals they add up.
 void add_to(int32_t& sum, int32_t value) {
     sum = static_cast<int32_t>(static_cast<uint32_t>(sum) + static_cast<uint32_t>(value));
@@ -114,7 +103,7 @@ void ReportTab::zobrazsestavu() {
         ctx_.app.set_cursor(ui::Cursor::Busy);
         c_.sestGrid.set_row_count(1);
         c_.sestGrid.set_subject(c_.sestboxmes.text() + '\n' + c_.sestboxrok.text());
-        reset_totals(ctx_.state.totals);
+        ctx_.state.totals = {};
         GrandTotals sums;
 
         prohl_.prohlboxrok.select(c_.sestboxrok.item_index());
@@ -145,8 +134,8 @@ void ReportTab::zobrazsestavu() {
 }
 
 void ReportTab::evaluate_employee(int i, int count, GrandTotals& sums) {
-    store::StatementTotals& t = ctx_.state.totals;
-    reset_totals(t);
+    const store::StatementTotals& t = ctx_.state.totals;
+    ctx_.state.totals = {};
     c_.sestavaProgressBar.set_position(progress_position(i, count));
     // A stop seen here still lets this employee complete.
     ctx_.app.process_messages();
@@ -169,8 +158,7 @@ void ReportTab::fill_row(int i) {
     const store::StatementTotals& t = s.totals;
     const int row = i - s.placeholders_up_to(i);
     c_.sestGrid.set_row_count(row + 1);
-    const auto slot = static_cast<std::size_t>(i - 1);
-    const std::string name = slot < s.ZAM.size() ? store::employee_item(s.ZAM[slot]) : "";
+    const std::string name = i <= s.POCZAM() ? store::employee_item(s.employee(i)) : "";
     const std::string cells[] = {name,
                                  base::duration_text(t.SESTUZNANO),
                                  balance_text(t.SESTBALANC),

@@ -1,7 +1,7 @@
 #include "output/save_dialog.h"
 
 #include "forms/unit1.h"
-#include "output/data_file_path.h"
+#include "store/data_file_path.h"
 
 namespace output {
 
@@ -12,7 +12,7 @@ std::string data_file_refused_text(const std::string& name) {
 std::optional<std::string> run_save_dialog(ui::Application& app, const std::string& file_name) {
     const ui::FileDialogResult r = app.save_dialog({forms::SAVE_DIALOG_TITLE, file_name});
     if (!r.accepted) return std::nullopt;
-    if (const std::optional<std::string> data = data_file_reached(r.file_name)) {
+    if (const std::optional<std::string> data = store::data_file_reached(r.file_name)) {
         // Shown as the guard shows a failure, but the output then ends as it
         // does after a cancel, which leaves its controls idle.
         app.show_failure(data_file_refused_text(*data));

@@ -6,6 +6,7 @@
 
 #include "forms/context.h"
 #include "statement/statement_controls.h"
+#include "store/employee_item.h"
 #include "ui/controls.h"
 
 namespace statement {
@@ -31,9 +32,7 @@ class StatementTab {
     StatementControls c_;
 };
 
-// The personal number of an employee list item: the text between the first
-// "(" and the first ")" after it, trimmed, as a signed 32-bit number. Throws
-// std::invalid_argument when there is none.
-int32_t statement_employee_number(const std::string& item);
+// The tab reads its employee items with the ")" anywhere after the "(".
+inline constexpr store::ItemCut STATEMENT_ITEM_CUT{};
 
 }  // namespace statement

@@ -29,7 +29,6 @@ class RawRecordFile {
     int64_t size() const;
     bool eof() const;
     void close();
-    bool is_open() const { return fd_ >= 0; }
     const std::string& name() const { return name_; }
 
   private:
@@ -63,7 +62,6 @@ class RecordFile {
     int64_t size() const { return raw_.size(); }
     bool eof() const { return raw_.eof(); }
     void close() { raw_.close(); }
-    bool is_open() const { return raw_.is_open(); }
 
   private:
     RawRecordFile raw_;

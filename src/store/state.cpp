@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "store/exchange_sort.h"
 #include "store/files.h"
 #include "store/patterns.h"
 
@@ -19,8 +20,8 @@ void State::replace_employees(std::vector<TZAM> table) {
 }
 
 int State::append_employee(TZAM z) {
+    // No mark lies beyond the table, so the new slot has none.
     ZAM.push_back(std::move(z));
-    placeholders_.erase(POCZAM());
     return POCZAM();
 }
 
@@ -41,6 +42,36 @@ void State::cut_employees(int count) {
     placeholders_.erase(placeholders_.upper_bound(kept), placeholders_.end());
 }
 
+void State::sort_employees(const std::function<bool(const TZAM&, const TZAM&)>& greater) {
+    std::vector<std::pair<TZAM, bool>> slots;
+    slots.reserve(ZAM.size());
+    for (int slot = 1; slot <= POCZAM(); ++slot)
+        slots.emplace_back(std::move(ZAM[static_cast<std::size_t>(slot - 1)]),
+                           is_placeholder(slot));
+    exchange_sort(slots,
+                  [&greater](const auto& a, const auto& b) { return greater(a.first, b.first); });
+    placeholders_.clear();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        ZAM[i] = std::move(slots[i].first);
+        if (slots[i].second) placeholders_.insert(static_cast<int>(i) + 1);
+    }
+}
+
+namespace {
+
+// The employee file holds the table in slot order without the slots `skip` names.
+void rewrite_employees_if(const std::vector<TZAM>& table, const std::function<bool(int slot)>& skip,
+                          bool sync) {
+    std::vector<TZAM> kept;
+    kept.reserve(table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (!skip(static_cast<int>(i) + 1)) kept.push_back(table[i]);
+    }
+    rewrite_whole(FPRACOVNICI, kept, sync);
+}
+
+}  // namespace
+
 void load_employees(State& s) {
     s.replace_employees(read_all<TZAM>(FPRACOVNICI));
 }
@@ -59,24 +90,10 @@ void load_norm(State& s) {
     s.NORMA = norm;
 }
 
-void rewrite_employees_if(const State& s, const std::function<bool(int slot)>& skip, bool sync) {
-    std::vector<TZAM> kept;
-    kept.reserve(s.ZAM.size());
-    for (std::size_t i = 0; i < s.ZAM.size(); ++i) {
-        if (!skip || !skip(static_cast<int>(i) + 1)) kept.push_back(s.ZAM[i]);
-    }
-    rewrite_whole(FPRACOVNICI, kept, sync);
-}
-
-void rewrite_employees(const State& s, const std::vector<int>& skip_slots) {
-    rewrite_employees_if(s, [&skip_slots](int slot) {
-        return std::find(skip_slots.begin(), skip_slots.end(), slot) != skip_slots.end();
-    });
-}
-
 void rewrite_stored_employees(const State& s, int also_skip, bool sync) {
     rewrite_employees_if(
-        s, [&s, also_skip](int slot) { return slot == also_skip || s.is_placeholder(slot); }, sync);
+        s.employees(),
+        [&s, also_skip](int slot) { return slot == also_skip || s.is_placeholder(slot); }, sync);
 }
 
 void rewrite_holidays(const State& s) {

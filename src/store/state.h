@@ -2,6 +2,7 @@
 // The main window's shared memory: the three master tables, the remembered
 // selection and the statement totals.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -34,15 +35,16 @@ struct StatementTotals {
 };
 
 struct State {
-    // Slot k (1-based) is ZAM[k - 1]; POCZAM is ZAM.size(). The table changes
-    // its size only through the members below, which keep the placeholder
-    // marks on slots of the table.
-    std::vector<TZAM> ZAM;
     std::vector<TSVATEK> SVATEK;
     std::array<TNORMA, 7> NORMA{};  // NORMA[0] = Monday
     int32_t VYBRANYZAM = 0, VYBRANYMES = 0, VYBRANYROK = 0;
     StatementTotals totals;
 
+    // Slot k (1-based) is employees()[k - 1]; POCZAM is its size. The table
+    // changes only through the members below, which keep the placeholder marks
+    // on slots of the table.
+    const std::vector<TZAM>& employees() const { return ZAM; }
+    const TZAM& employee(int slot) const { return ZAM[static_cast<std::size_t>(slot - 1)]; }
     int POCZAM() const { return static_cast<int>(ZAM.size()); }
     int POCSVATKU() const { return static_cast<int>(SVATEK.size()); }
     bool is_placeholder(int slot) const { return placeholders_.count(slot) > 0; }
@@ -59,8 +61,12 @@ struct State {
     // Cuts the table back to its first `count` slots; the marks of the slots
     // cut off go with them, so a slot appended later is not taken for one.
     void cut_employees(int count);
+    // Puts the table in the order of the exchange sort with `greater`; each
+    // mark moves with its slot's record.
+    void sort_employees(const std::function<bool(const TZAM&, const TZAM&)>& greater);
 
   private:
+    std::vector<TZAM> ZAM;
     // The slots (1-based) that "Nový" added and no save has stored yet.
     std::set<int> placeholders_;
 };
@@ -72,12 +78,9 @@ void load_holidays(State& s);
 // Reads exactly 7 records; fewer fail with "Read past end of file".
 void load_norm(State& s);
 
-// Rewriters (temporary file + rename). The employee rewrite skips the given
-// slots (1-based) and the slots its caller names by predicate.
-void rewrite_employees(const State& s, const std::vector<int>& skip_slots = {});
-void rewrite_employees_if(const State& s, const std::function<bool(int slot)>& skip,
-                          bool sync = true);
-// The same without the placeholders, and without `also_skip` when it is a slot.
+// Rewriters (temporary file + rename). The employee file gets the table in
+// slot order without the placeholders, and without `also_skip` when it is a
+// slot; `sync` puts it on the device.
 void rewrite_stored_employees(const State& s, int also_skip = 0, bool sync = true);
 void rewrite_holidays(const State& s);
 void rewrite_norm(const State& s);

@@ -88,7 +88,6 @@ class Control {
 
     const std::string& hint() const { return hint_; }
     void set_hint(std::string hint);
-    bool show_hint() const { return show_hint_; }
     void set_show_hint(bool on);
     // Whether the hint shows as a tooltip: this control or one of its parents
     // has show_hint on (a page control shows the hints of its controls).

@@ -1,5 +1,6 @@
 // The statement, day editing and pass tabs read the employee list item back
-// each by its own rule; one table keeps the three rules side by side.
+// each by its own rule (the statement and day editing tabs differ only in the
+// cut); one table keeps the three rules side by side.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,22 +9,15 @@
 #include <string>
 
 #include "editing/selection.h"
+#include "forms/period_lists.h"
 #include "import/pass_rows.h"
 #include "statement/statement_tab.h"
 
 namespace {
 
-std::optional<int32_t> statement_number(const std::string& item) {
+std::optional<int32_t> number_within(const std::string& item, const store::ItemCut& cut) {
     try {
-        return statement::statement_employee_number(item);
-    } catch (const std::invalid_argument&) {
-        return std::nullopt;
-    }
-}
-
-std::optional<int32_t> editing_number(const std::string& item) {
-    try {
-        return editing::editing_employee_number(item);
+        return forms::employee_number(item, cut);
     } catch (const std::invalid_argument&) {
         return std::nullopt;
     }
@@ -53,30 +47,21 @@ TEST(EmployeeListReaders, EachTabKeepsItsRule) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE('"' + c.item + '"');
-        EXPECT_EQ(statement_number(c.item), c.statement);
-        EXPECT_EQ(editing_number(c.item), c.editing);
+        EXPECT_EQ(number_within(c.item, statement::STATEMENT_ITEM_CUT), c.statement);
+        EXPECT_EQ(number_within(c.item, editing::EDITING_ITEM_CUT), c.editing);
         EXPECT_EQ(import::employee_of_item(c.item), c.passes);
     }
 }
 
-TEST(EmployeeListReaders, FailuresNameTheItemAsEachTabAlwaysHas) {
-    try {
-        statement::statement_employee_number("X 12");
-        ADD_FAILURE();
-    } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(), "no personal number in X 12");
-    }
-    try {
-        statement::statement_employee_number("X (1a)");
-        ADD_FAILURE();
-    } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(), "'1a' is not a valid integer value");
-    }
-    try {
-        editing::editing_employee_number("X (1a)");
-        ADD_FAILURE();
-    } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(), "no personal number in 'X (1a)'");
+// The day editing tab shows the failure in the error dialog.
+TEST(EmployeeListReaders, AFailureNamesTheItem) {
+    for (const std::string item : {"X 12", "X (1a)"}) {
+        try {
+            forms::employee_number(item, editing::EDITING_ITEM_CUT);
+            ADD_FAILURE() << item;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(e.what(), "no personal number in '" + item + "'");
+        }
     }
 }
 

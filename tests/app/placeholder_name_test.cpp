@@ -46,7 +46,7 @@ TEST(PlaceholderName, EmployeesOfThatNameSurviveARestart) {
 
     f.window.reset();
     f.open();
-    EXPECT_EQ(f.window->state().ZAM, (std::vector<TZAM>{saved, imported, sample}));
+    EXPECT_EQ(f.window->state().employees(), (std::vector<TZAM>{saved, imported, sample}));
     EXPECT_EQ(f.window->form1().find<ui::ListBox>("ListZam1").items(),
               (std::vector<std::string>{PLACEHOLDER_NAME, PLACEHOLDER_NAME, "Pokusný Uživatel"}));
 
@@ -71,7 +71,7 @@ TEST(PlaceholderName, EmployeesOfThatNameSurviveARestart) {
 
     f.window.reset();
     f.open();
-    EXPECT_EQ(f.window->state().ZAM, (std::vector<TZAM>{saved, imported, sample}));
+    EXPECT_EQ(f.window->state().employees(), (std::vector<TZAM>{saved, imported, sample}));
 }
 
 }  // namespace

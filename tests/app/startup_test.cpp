@@ -134,7 +134,7 @@ TEST(Startup, ShortNormFileFailsButTheWindowStillOpens) {
     f.window->show();
     EXPECT_TRUE(f.window->form1().shown());
     // The report tab shown first runs a statement with no employee to select.
-    EXPECT_EQ(take_discarded(f.app), std::vector<std::string>{"no personal number in "});
+    EXPECT_EQ(take_discarded(f.app), std::vector<std::string>{"no personal number in ''"});
 }
 
 // An import that died left its journal: the start puts the files back before
@@ -156,7 +156,7 @@ TEST(Startup, RollsBackAnImportJournalBeforeReadingAnyFile) {
         EXPECT_EQ(f.app.errors, std::vector<std::string>{});
         EXPECT_FALSE(fs::exists(store::FJOURNAL));
         EXPECT_FALSE(fs::exists("se7r2015"));
-        EXPECT_EQ(f.window->state().ZAM, before);
+        EXPECT_EQ(f.window->state().employees(), before);
     }
     {
         MainWindowFixture f;

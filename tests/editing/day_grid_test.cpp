@@ -219,7 +219,7 @@ TEST(DayGrid, FailuresAreDiscardedKeepingTheRowsFilledSoFar) {
               std::vector<std::string>{"Access denied: se12r2015"});
 
     // No employee: nothing but the titles.
-    f.state.ZAM.clear();
+    f.state.replace_employees({});
     f.tab->TabSheet3Show();
     EXPECT_EQ(f.grid().row_count(), 1);
     EXPECT_EQ(f.state.VYBRANYZAM, -1);

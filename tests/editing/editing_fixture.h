@@ -29,7 +29,7 @@ using Row = std::vector<std::string>;
 struct EditingFixture : testing_support::FormsFixture {
     explicit EditingFixture(ui::DateTime now = {2015, 3, 10, 9, 30, 0, 0}) : FormsFixture(now) {
         state.NORMA = eval_test::default_week();
-        state.ZAM = {{"Nováková Jana", 12, ""}, {"Dvořák Petr", 3, ""}};
+        state.replace_employees({{"Nováková Jana", 12, ""}, {"Dvořák Petr", 3, ""}});
         state.VYBRANYZAM = state.VYBRANYMES = state.VYBRANYROK = -1;
         testing_support::create_with<store::TABSENCE>(store::FABSENCE, {});
         tab = std::make_unique<editing::EditingTab>(ctx);

@@ -630,10 +630,10 @@ struct EditingWalk : EditingFixture {
     explicit EditingWalk(unsigned seed) : rng(seed) {
         // The fixture's employees give way to this walk's.
         const int staff = seed % 11 == 0 ? 0 : uniform(rng, 1, 4);
-        state.ZAM.clear();
+        state.replace_employees({});
         for (int i = 0; i < staff; ++i) {
             const Employee& e = STAFF[static_cast<std::size_t>(i)];
-            state.ZAM.push_back({e.name, static_cast<uint16_t>(e.oscis), ""});
+            state.append_employee({e.name, static_cast<uint16_t>(e.oscis), ""});
             model.employees.push_back(e);
         }
         model.holidays = random_holidays(rng);

@@ -59,7 +59,7 @@ TEST(ImportGtk, ImportsALogChosenInTheFileChooser) {
     forms::build_unit1(form1);
     forms::build_unit2(form2);
     store::State state;
-    state.ZAM = {{"Novák Jan", 7, ""}};
+    state.replace_employees({{"Novák Jan", 7, ""}});
     forms::Context ctx{gui, form1, form2, state};
     import::ImportTab import_tab(ctx);
     import::PassBrowser browser(ctx);

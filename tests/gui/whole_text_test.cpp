@@ -266,7 +266,7 @@ TEST(WholeText, ANameCutInsideALetterShowsMendedAndIsSavedAsStored) {
     widget<Gtk::Button>(w.form1(), "Btnzamuloz").clicked();
     pump(0);
     EXPECT_EQ(testing_support::read_bytes(store::FPRACOVNICI), stored);
-    EXPECT_EQ(w.main->state().ZAM.at(0).JMENO, cut);
+    EXPECT_EQ(w.main->state().employees().at(0).JMENO, cut);
 }
 
 // A log in another code page and a binary file imported by mistake: the import

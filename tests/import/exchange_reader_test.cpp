@@ -22,8 +22,8 @@ using testing_support::bytes_of;
 class ExchangeReader : public ::testing::Test {
   protected:
     ExchangeReader() {
-        state.ZAM = {{"Novák Jan", 7, "Dílna"}};
-        testing_support::create_with<TZAM>(store::FPRACOVNICI, state.ZAM);
+        state.replace_employees({{"Novák Jan", 7, "Dílna"}});
+        testing_support::create_with<TZAM>(store::FPRACOVNICI, state.employees());
         testing_support::create_with<TABSENCE>(store::FABSENCE, {{1, 3, 2015, 7, 1}});
     }
     bool read(const std::string& line) { return reader.read_line(line); }
@@ -86,7 +86,7 @@ TEST_F(ExchangeReader, LinesAndOutcomes) {
                                  {"se", 10, "1;2;3;2015;480;0;960;0"},
                                  {"Dlouhá", 11, std::string(30, 'p')},
                                  {"Dvořáčková-Šťastná Rů", 13, "Účtárna a mzdové oddělen"}}));
-    EXPECT_EQ(state.ZAM.size(), 6u);
+    EXPECT_EQ(state.employees().size(), 6u);
     EXPECT_EQ(testing_support::read_bytes("se12r2015"),
               bytes_of<TSEANCE>({{2, 3, 480, 1, 0, 0}, {2, 3, 480, 1, 0, 2}}));
     EXPECT_EQ(testing_support::read_bytes("se12r2001"), bytes_of<TSEANCE>({{2, 3, 480, 1, 0, 0}}));
@@ -152,8 +152,8 @@ TEST_F(ExchangeReader, NumbersBeyondTheirFieldsRefuseTheLine) {
 }
 
 TEST_F(ExchangeReader, TheLastEmployeeSlotIsTheFiveHundredth) {
-    state.ZAM.clear();
-    for (int i = 1; i < store::MAXPRAC; ++i) state.ZAM.push_back({"Z", uint16_t(i), ""});
+    state.replace_employees({});
+    for (int i = 1; i < store::MAXPRAC; ++i) state.append_employee({"Z", uint16_t(i), ""});
     EXPECT_FALSE(read("zam;1000;Poslední;"));
     EXPECT_TRUE(read("zam;1001;Navíc;"));
     EXPECT_FALSE(read("ab;1001;2;3;2015;1"));  // other kinds go on

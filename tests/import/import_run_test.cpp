@@ -39,7 +39,7 @@ std::string join(const std::vector<std::string>& lines) {
 
 class ImportRun : public import_testing::TabFixture, public ::testing::Test {
   protected:
-    ImportRun() { state.ZAM = {{"Novák Jan", 7, ""}, {"Dvořák Petr", 12, ""}}; }
+    ImportRun() { state.replace_employees({{"Novák Jan", 7, ""}, {"Dvořák Petr", 12, ""}}); }
 
     // Shows the tab, chooses the file in the dialog and starts the run.
     void run(const std::string& name, const std::string& content) {
@@ -450,7 +450,7 @@ TEST_F(ImportRun, ExchangeFileRun) {
     EXPECT_EQ(app.messages[0], "Nalezeno 2 chybných záznamů! Korektních bylo 5.");
     EXPECT_EQ(history(), std::vector<TIMPORT>({{"5.3.2024 7:4:9", "Import dat", "z TVQ", 5}}));
     EXPECT_EQ(testing_support::read_text("terminal.def"), "termjarnu\n\n\n");
-    EXPECT_EQ(state.ZAM.size(), 3u);
+    EXPECT_EQ(state.employees().size(), 3u);
     // Passes from an exchange file open no session.
     EXPECT_EQ(testing_support::read_bytes("se8r2015"), bytes_of<TSEANCE>({{2, 3, 480, 0, 960, 0}}));
 
@@ -513,7 +513,7 @@ TEST_F(ImportRun, ExchangeLinesOfNoKindAreErroneous) {
 // the slot keeps its mark and stays out of the file, every employee behind it
 // is a stored one.
 TEST_F(ImportRun, LinesWrittenAgainKeepThePlaceholderOnItsSlot) {
-    testing_support::create_with<store::TZAM>(store::FPRACOVNICI, state.ZAM);
+    testing_support::create_with<store::TZAM>(store::FPRACOVNICI, state.employees());
     std::vector<std::string> lines;
     for (int e = 20; e < 30; ++e)
         lines.push_back("zam;" + std::to_string(e) + ";Z" + std::to_string(e) + ";");
@@ -534,7 +534,7 @@ TEST_F(ImportRun, LinesWrittenAgainKeepThePlaceholderOnItsSlot) {
 
     std::vector<uint16_t> table, marked, stored;
     for (int slot = 1; slot <= state.POCZAM(); ++slot) {
-        table.push_back(state.ZAM[static_cast<std::size_t>(slot - 1)].OSCIS);
+        table.push_back(state.employee(slot).OSCIS);
         if (state.is_placeholder(slot)) marked.push_back(table.back());
     }
     for (const store::TZAM& z : store::read_all<store::TZAM>(store::FPRACOVNICI))
@@ -615,7 +615,7 @@ ImportOutcome import_in_a_directory_of_its_own(const std::string& content, bool 
     struct Run : import_testing::TabFixture {
         import::ImportTab tab{ctx};
     } r;
-    r.state.ZAM = {{"Novák Jan", 7, ""}};
+    r.state.replace_employees({{"Novák Jan", 7, ""}});
     testing_support::write_text("log.dat", content);
     r.pages().choose_page(5);
     if (exchange) r.get<ui::RadioButton>("TVQ").choose();

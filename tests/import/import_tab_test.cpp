@@ -156,7 +156,7 @@ TEST_F(ImportTab, FirstTextsAreCutToTwentyBytes) {
     show();
     // The date-time text of a line is whatever stands in its field.
     testing_support::write_text("a.dat", "7\t2015-03-02 08:00:00 navíc textu\t1\t0\t0\t0\n");
-    state.ZAM = {{"Novák Jan", 7, ""}};
+    state.replace_employees({{"Novák Jan", 7, ""}});
     browse(true, "a.dat");
     start().click();
     const auto records = store::read_all<TIMPORT>(store::FIMPORT);

@@ -14,7 +14,7 @@ using store::TPRUCHODY;
 class PassBrowser : public import_testing::TabFixture, public ::testing::Test {
   protected:
     PassBrowser() {
-        state.ZAM = {{"Novák Jan", 10, ""}, {"Adámek Petr", 9, ""}};
+        state.replace_employees({{"Novák Jan", 10, ""}, {"Adámek Petr", 9, ""}});
         testing_support::write_bytes(
             "pr3r2015",
             bytes_of<TPRUCHODY>(
@@ -79,7 +79,7 @@ TEST_F(PassBrowser, EmployeeFilter) {
     EXPECT_EQ(column(0), std::vector<std::string>{"1"});
     EXPECT_EQ(count(), "Nalezeno: 1");
     // An employee added after his passes were imported under 0 lists none of them.
-    state.ZAM.push_back({"Nový Karel", 33, ""});
+    state.append_employee({"Nový Karel", 33, ""});
     show();
     combo("pruchodyboxzam").choose(3);
     EXPECT_EQ(grid().row_count(), 1);

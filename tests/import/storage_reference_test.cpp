@@ -125,7 +125,7 @@ class PlainStorage {
     void rewrite_employees(const store::State& s) {
         std::vector<TZAM> kept;
         for (int slot = 1; slot <= s.POCZAM(); ++slot) {
-            if (!s.is_placeholder(slot)) kept.push_back(s.ZAM[static_cast<std::size_t>(slot - 1)]);
+            if (!s.is_placeholder(slot)) kept.push_back(s.employee(slot));
         }
         store::rewrite_whole(store::FPRACOVNICI, kept, false);
     }
@@ -263,7 +263,7 @@ void seed(store::State& state) {
         "se1r2023",
         {{31, 12, 1300, 1, 1400, 2}, {31, 12, 1320, 2, 0, 0}, {}, {31, 12, 1310, 0, 0, 0}});
     testing_support::create_with<TABSENCE>(store::FABSENCE, {{1, 3, 2024, 2, 1}});
-    state.ZAM = {{"Novák Jan", 1, ""}};
+    state.replace_employees({{"Novák Jan", 1, ""}});
     state.add_placeholder({store::PLACEHOLDER_NAME, 0, ""});
     PlainStorage().rewrite_employees(state);
 }
@@ -310,7 +310,7 @@ TEST(StorageReference, IndexedRunsWriteWhatPlainScansWrite) {
                             stored = plain.store_exchange(s.absence);
                             break;
                         case Step::Employee:
-                            state.ZAM.push_back(employee_of(i));
+                            state.append_employee(employee_of(i));
                             plain.rewrite_employees(state);
                             break;
                     }
@@ -352,8 +352,8 @@ TEST(StorageReference, IndexedRunsWriteWhatPlainScansWrite) {
                             stored = files.absences.store_exchange(s.absence);
                             break;
                         case Step::Employee:
-                            state.ZAM.push_back(employee_of(i));
-                            files.rewrite_employees(state);
+                            state.append_employee(employee_of(i));
+                            files.schedule_employee_rewrite(state);
                             break;
                     }
                     indexed_stored.push_back(stored);
@@ -512,7 +512,7 @@ std::size_t write_line_by_line(const FullDisk& c, store::State& state, std::size
                 continue;
             }
             const import::TerminalLine t =
-                import::read_terminal_line(line, import::TerminalType::Bexor, state.ZAM);
+                import::read_terminal_line(line, import::TerminalType::Bexor, state.employees());
             const Pass x{t.pass, t.month, t.year, t.hour, t.minute, i < c.window_off_from};
             if (plain.store(x) && x.p.OSCIS > 0) plain.pair(x, false);
         } catch (const store::IoError& e) {
@@ -546,22 +546,22 @@ void expect_what_a_line_by_line_writer_leaves(const FullDisk& c, ui::HeadlessApp
     {
         testing_support::TempDir reference;
         store::State reference_state;
-        if (!c.exchange) reference_state.ZAM = four_employees();
-        testing_support::create_with<TZAM>(store::FPRACOVNICI, reference_state.ZAM);
+        if (!c.exchange) reference_state.replace_employees(four_employees());
+        testing_support::create_with<TZAM>(store::FPRACOVNICI, reference_state.employees());
         testing_support::create_with<TABSENCE>(store::FABSENCE, {});
         store_before(c, reference_state);
         testing_support::FileSizeLimit limit(c.limit);
         failing = write_line_by_line(c, reference_state, c.stored_before);
         ASSERT_GT(failing, c.stored_before) << "the limit was never reached";
         expected = record_files();
-        expected_employees = reference_state.ZAM.size();
+        expected_employees = reference_state.employees().size();
     }
     testing_support::TempDir dir;
     store::State& state = ctx.state;
     testing_support::create_with<store::TIMPORT>(store::FIMPORT, {});
     testing_support::create_with<TABSENCE>(store::FABSENCE, {});
-    state.ZAM = c.exchange ? std::vector<TZAM>{} : four_employees();
-    testing_support::create_with<TZAM>(store::FPRACOVNICI, state.ZAM);
+    state.replace_employees(c.exchange ? std::vector<TZAM>{} : four_employees());
+    testing_support::create_with<TZAM>(store::FPRACOVNICI, state.employees());
     store_before(c, state);
     std::string text;
     for (const std::string& l : c.lines) text += l + "\r\n";
@@ -583,7 +583,7 @@ void expect_what_a_line_by_line_writer_leaves(const FullDisk& c, ui::HeadlessApp
     EXPECT_TRUE(app.messages.empty());
     EXPECT_EQ(record_files(), expected);
     EXPECT_FALSE(store::exists(store::FJOURNAL)) << "what was written stays: the journal went";
-    EXPECT_EQ(state.ZAM.size(), expected_employees);
+    EXPECT_EQ(state.employees().size(), expected_employees);
     // The memo shows the lines up to the failing one, as it was echoed.
     const std::vector<std::string>& memo = control<ui::Memo>(ctx, "Memoimport").lines();
     EXPECT_EQ(memo.back(), c.lines[failing - 1]);

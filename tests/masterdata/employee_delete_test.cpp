@@ -215,7 +215,7 @@ TEST(EmployeeDelete, OfTheClickedNamesakeOnly) {
     write_session_file("se9r2015");
     write_records<TABSENCE>(store::FABSENCE, {});
     f.open({employee("Novák Jan", 5), employee("Novák Jan", 9), employee("Adam", 1)});
-    ASSERT_EQ(f.state.ZAM[2].OSCIS, 5);  // the second of the namesakes
+    ASSERT_EQ(f.state.employees()[2].OSCIS, 5);  // the second of the namesakes
     f.list().choose(2);
     f.delete_loaded();
     EXPECT_EQ(f.stored(),

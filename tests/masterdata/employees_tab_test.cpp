@@ -24,6 +24,14 @@ std::vector<std::string> names(const std::vector<store::TZAM>& zam) {
     return out;
 }
 
+// The table as the tab sorts it after a load.
+std::vector<store::TZAM> sorted_by_name(std::vector<store::TZAM> zam) {
+    store::State s;
+    s.replace_employees(std::move(zam));
+    s.sort_employees(masterdata::name_after);
+    return s.employees();
+}
+
 // The editor's controls at one moment, to compare with the state tables.
 struct EditorState {
     bool name_on, number_on, save_on, delete_on, box_on, box_checked, new_on;
@@ -48,18 +56,17 @@ const EditorState REST{false, false, false, false, false, false, true, "..."};
 TEST(EmployeesSort, ExchangeSortOnBytes) {
     // Čermák and Šťastný begin with two-byte letters and sort after Zeman;
     // a name that begins another is the smaller.
-    std::vector<store::TZAM> zam{employee("Zeman", 1),   employee("Čermák", 2),
-                                 employee("Adamec", 3),  employee("Adam", 4),
-                                 employee("Šťastný", 5), employee("adam", 6)};
-    masterdata::sort_by_name(zam);
+    const std::vector<store::TZAM> zam =
+        sorted_by_name({employee("Zeman", 1), employee("Čermák", 2), employee("Adamec", 3),
+                        employee("Adam", 4), employee("Šťastný", 5), employee("adam", 6)});
     EXPECT_EQ(names(zam),
               (std::vector<std::string>{"Adam", "Adamec", "Zeman", "adam", "Čermák", "Šťastný"}));
 }
 
 TEST(EmployeesSort, EqualNamesEndWhereTheExchangeLoopPutsThem) {
     // A stable sort would keep 1 before 2; the exchange sort swaps "A" past both.
-    std::vector<store::TZAM> zam{employee("B", 1), employee("B", 2), employee("A", 3)};
-    masterdata::sort_by_name(zam);
+    const std::vector<store::TZAM> zam =
+        sorted_by_name({employee("B", 1), employee("B", 2), employee("A", 3)});
     ASSERT_EQ(names(zam), (std::vector<std::string>{"A", "B", "B"}));
     EXPECT_EQ(zam[1].OSCIS, 2);
     EXPECT_EQ(zam[2].OSCIS, 1);
@@ -84,7 +91,7 @@ TEST(EmployeesTab, ShowLoadsSortsAndFillsListAndGrid) {
             employee("Adam Eva", 12, "Kancelář")});
 
     EXPECT_EQ(f.list().items(), (std::vector<std::string>{"Adam Eva", "Zeman Petr", "Čermák Jan"}));
-    EXPECT_EQ(names(f.state.ZAM), f.list().items());
+    EXPECT_EQ(names(f.state.employees()), f.list().items());
     const auto& g = f.grid();
     ASSERT_EQ(g.row_count(), 4);
     const std::vector<std::vector<std::string>> rows{{"1", "Adam Eva", "12", "Kancelář", "1"},
@@ -157,7 +164,7 @@ TEST(EmployeesTab, NewPutsAPlaceholderWithTheProposalIntoTheEditor) {
     EXPECT_EQ(f.note_edit().text(), "");
     EXPECT_EQ(f.number_edit().text(), "10");
     EXPECT_EQ(f.list().items().back(), masterdata::PLACEHOLDER_NAME);
-    EXPECT_EQ(f.state.ZAM.back(), (store::TZAM{masterdata::PLACEHOLDER_NAME, 10, "Nové"}));
+    EXPECT_EQ(f.state.employees().back(), (store::TZAM{masterdata::PLACEHOLDER_NAME, 10, "Nové"}));
     EXPECT_TRUE(f.state.is_placeholder(3));
     EXPECT_EQ(f.grid().row_count(), 3);  // the grid is not refilled
     EXPECT_EQ(f.stored().size(), 2u);    // nothing written
@@ -361,8 +368,8 @@ TEST(EmployeesTab, TheClickedOneOfTwoNamesakesIsLoadedAndSaved) {
     f.open({employee("Novák Jan", 5, "první"), employee("Novák Jan", 9, "druhý"),
             employee("Adam", 1)});
     // The exchange sort leaves 9 in slot 2 and 5 in slot 3.
-    ASSERT_EQ(f.state.ZAM[1].OSCIS, 9);
-    ASSERT_EQ(f.state.ZAM[2].OSCIS, 5);
+    ASSERT_EQ(f.state.employees()[1].OSCIS, 9);
+    ASSERT_EQ(f.state.employees()[2].OSCIS, 5);
 
     f.list().choose(2);
     EXPECT_EQ(f.number_edit().text(), "5");

@@ -632,13 +632,13 @@ TEST(NormModel, StatisticsOverRandomWorkingDirectories) {
         const int absences = size(rng), imports = size(rng) * 3;
         write_bytes(store::FABSENCE, Bytes(static_cast<std::size_t>(absences), 1));
         write_bytes(store::FIMPORT, Bytes(static_cast<std::size_t>(imports), 2));
-        f.state.ZAM.resize(static_cast<std::size_t>(size(rng)));
+        f.state.replace_employees(std::vector<store::TZAM>(static_cast<std::size_t>(size(rng))));
         testing_support::create_with(store::FNORMA, Week(7));
         f.show_page(testing_support::NORM_PAGE);
         ASSERT_TRUE(f.app.errors.empty()) << seed;
         EXPECT_EQ(
             f.get<ui::Memo>("Memostatistika").lines(),
-            (Lines{"Statistika:", "Pracovníků: " + std::to_string(f.state.ZAM.size()),
+            (Lines{"Statistika:", "Pracovníků: " + std::to_string(f.state.employees().size()),
                    "Průchodů: " + std::to_string(passes), "Seancí: " + std::to_string(sessions),
                    "Absencí: " + std::to_string(absences / 16),
                    "Importů: " + std::to_string(imports / 68)}))

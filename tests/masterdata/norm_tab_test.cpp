@@ -313,7 +313,7 @@ TEST(NormStatistics, CountWholeRecordsOfTheExactlyNamedFiles) {
     write_bytes("select.txt", std::vector<uint8_t>(200, 1));
     testing_support::create_with<store::TABSENCE>(store::FABSENCE, {{1, 3, 2015, 1, 1}, {}, {}});
     testing_support::create_with<store::TIMPORT>(store::FIMPORT, {{"a", "b", "c", 4}});
-    f.state.ZAM = {{"A", 1, ""}, {"B", 2, ""}};
+    f.state.replace_employees({{"A", 1, ""}, {"B", 2, ""}});
     f.open(WEEK);
     EXPECT_EQ(f.stats().lines(), (Lines{"Statistika:", "Pracovníků: 2", "Průchodů: 5", "Seancí: 3",
                                         "Absencí: 3", "Importů: 1"}));

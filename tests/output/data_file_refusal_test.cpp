@@ -1,16 +1,17 @@
 // The four file outputs never write over the program's own data files: a path
-// that reaches one, by any way, is refused in the error dialog and nothing is
-// written; any other file is written, an existing one overwritten.
+// that reaches one is refused in the error dialog and nothing is written; any
+// other file is written, an existing one overwritten. Which paths reach a data
+// file is the store's to tell (tests/store).
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <ostream>
 
 #include "app/main_window.h"
 #include "app/main_window_fixture.h"
 #include "store/files.h"
-#include "support/record_files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -46,6 +47,10 @@ struct Output {
     std::vector<std::string> messages_when_refused;
 };
 
+void PrintTo(const Output& o, std::ostream* os) {
+    *os << o.name;
+}
+
 ui::PageControl& pages(ui::Window& w) {
     return w.find<ui::PageControl>("PageControl1");
 }
@@ -77,30 +82,16 @@ const std::vector<Output> OUTPUTS = {
 };
 
 // The data as the start-up leaves it (employees, holidays, norm, import
-// history, this month's passes, absences) and a session file, the terminal
-// type and one marker; the other marker is missing. Beside them a folder
-// "jinde" with a file named like a data file, a hard link to the norm, a link
-// to the session file and a link back to the working directory; in the
-// working directory a link to the employees and a dangling link to the pass
-// file of a month without passes.
+// history, this month's passes, absences). Beside them a folder "jinde" with a
+// file named like a data file and a hard link to the norm; in the working
+// directory a link to the employees and an output file.
 struct DataFileRefusal : ::testing::TestWithParam<Output> {
     DataFileRefusal() {
         f.open();
-        store::TSEANCE s;
-        s.DEN = 2;
-        s.MES = 3;
-        s.CASPR = 360;
-        s.CASOD = 840;
-        testing_support::create_with<store::TSEANCE>("se1r2015", {s});
-        write_text(store::FTERMINAL, "2\n");
-        write_text(store::FDISPRES, "");
         fs::create_directory("jinde");
         write_text("jinde/pracovnici", "cizí soubor\n");
         fs::create_hard_link(store::FNORMA, "jinde/kopie");
-        fs::create_symlink(f.dir.path() / "se1r2015", "jinde/odkaz");
-        fs::create_symlink("..", "jinde/zpet");
         fs::create_symlink(store::FPRACOVNICI, "seznam.lnk");
-        fs::create_symlink("pr6r2015", "novy.csv");
         write_text("vystup.csv", "starý obsah\n");
         GetParam().prepare(form());
         EXPECT_TRUE(f.app.errors.empty());
@@ -115,31 +106,18 @@ struct DataFileRefusal : ::testing::TestWithParam<Output> {
     testing_support::MainWindowFixture f;
 };
 
-TEST_P(DataFileRefusal, EveryWayToADataFileIsRefusedAndNothingIsWritten) {
-    const std::string here = f.dir.path().string();
-    const std::string dir_name = f.dir.path().filename().string();
+// The ways to a data file, one of each kind: its name, a link, a second hard
+// link, and the name of one not made yet.
+TEST_P(DataFileRefusal, APathToADataFileIsRefusedAndNothingIsWritten) {
     struct Row {
         std::string path;
         std::string data_file;
     };
     const std::vector<Row> rows = {
-        {"pracovnici", "pracovnici"},
-        {here + "/svatky", "svatky"},
-        {"./norma", "norma"},
-        {"../" + dir_name + "/import", "import"},
-        {"jinde/../nepritomnosti", "nepritomnosti"},
-        {store::pass_file_name(3, 2015), "pr3r2015"},  // this month's, empty
-        {"pr1r2014", "pr1r2014"},                      // a month without passes
-        {"se1r2015", "se1r2015"},
-        {"se7r2016", "se7r2016"},  // no such file yet
-        {"terminal.def", "terminal.def"},
-        {"dispres.cfg", "dispres.cfg"},
-        {"nocnien.cfg", "nocnien.cfg"},  // missing marker
+        {"./pracovnici", "pracovnici"},
         {"seznam.lnk", "pracovnici"},
-        {"jinde/odkaz", "se1r2015"},
         {"jinde/kopie", "norma"},
-        {"jinde/zpet/pr12r2015", "pr12r2015"},
-        {"novy.csv", "pr6r2015"},
+        {"se7r2016", "se7r2016"},
     };
     const auto before = tree();
     for (const Row& r : rows) {

@@ -175,15 +175,15 @@ TEST_F(ExchangeExport, TableChangedWhileEventsRun) {
         {"first deleted", adamek + cerny, {23, 90, 90, 100}, 10},
     };
     for (const Row& r : rows) {
-        std::vector<store::TZAM>& table = f.window->state().ZAM;
-        const std::vector<store::TZAM> before = table;
+        store::State& st = f.window->state();
+        const std::vector<store::TZAM> before = st.employees();
         std::vector<int> seen;
         f.app.queue([&] {
             if (r.change == "two added") {
-                table.push_back({"Dvořák Jiří", 30, ""});
-                table.push_back({"Egerová Iva", 31, ""});
+                st.append_employee({"Dvořák Jiří", 30, ""});
+                st.append_employee({"Egerová Iva", 31, ""});
             } else {
-                table.erase(table.begin());
+                st.replace_employees({before.begin() + 1, before.end()});
             }
             seen.push_back(bar().position());
         });
@@ -200,7 +200,7 @@ TEST_F(ExchangeExport, TableChangedWhileEventsRun) {
         EXPECT_EQ(seen, r.bar) << r.change;
         EXPECT_EQ(f.app.messages.back(), "Hotovo. " + std::to_string(r.records) +
                                              " záznamů uloženo do souboru export.tvq");
-        table = before;
+        st.replace_employees(before);
     }
 }
 

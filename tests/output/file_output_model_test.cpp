@@ -36,25 +36,28 @@ std::string trimmed(std::string s) {
     return s;
 }
 
-// The text file's word table, in the order its words are tested, and its
-// column widths in bytes.
-const std::vector<std::pair<std::string, std::string>> WORD_TABLE = {
-    {"Pondělí", "Pondeli"},
-    {"Úterý", "Utery"},
-    {"Středa", "Streda"},
-    {"Čtvrtek", "Ctvrtek"},
-    {"Pátek", "Patek"},
-    {"Neděle", "Nedele"},
-    {"Svátek:", "Svatek:"},
-    {"Čas příchodu", "Cas prichodu"},
-    {"Čas odchodu", "Cas odchodu"},
-    {"Kód příchodu", "Kod prichodu"},
-    {"Kód odchodu", "Kod odchodu"},
-    {"Uznáno", "Uznano"},
-    {"Přestávky", "Prestavky"},
-    {"Uznávaná", "Uznana"},
-    {"Neplacená", "Neplacena"},
+// The text file's words, each framed in a cell of 12 bytes, in the order the
+// word table tests them: the reference cells the model's word table is read from.
+const std::pair<std::string, std::string> FRAMED_WORDS[] = {
+    {"Pondělí", "| Pondeli      "},     {"Úterý", "| Utery        "},
+    {"Středa", "| Streda       "},      {"Čtvrtek", "| Ctvrtek      "},
+    {"Pátek", "| Patek        "},       {"Neděle", "| Nedele       "},
+    {"Svátek:", "| Svatek:      "},     {"Čas příchodu", "| Cas prichodu "},
+    {"Čas odchodu", "| Cas odchodu  "}, {"Kód příchodu", "| Kod prichodu "},
+    {"Kód odchodu", "| Kod odchodu  "}, {"Uznáno", "| Uznano       "},
+    {"Přestávky", "| Prestavky    "},   {"Uznávaná", "| Uznana       "},
+    {"Neplacená", "| Neplacena    "},
 };
+
+// Each word and the plain word its cell holds.
+std::vector<std::pair<std::string, std::string>> word_table() {
+    std::vector<std::pair<std::string, std::string>> table;
+    for (const auto& [word, cell] : FRAMED_WORDS) table.emplace_back(word, trimmed(cell.substr(2)));
+    return table;
+}
+const std::vector<std::pair<std::string, std::string>> WORD_TABLE = word_table();
+
+// The column widths in bytes.
 const int WIDTHS[9] = {7, 10, 9, 9, 6, 6, 6, 6, 5};
 
 // Word table, 40 blanks, the first W bytes; a letter that the cut splits is
@@ -175,25 +178,12 @@ void choose_item(ui::ComboBox& list, const std::string& item) {
 
 // ---- the statement files and the report CSV ----------------------------------
 
-// The model's word table is only as good as its copy: every word of it, in a
-// cell wide enough to hold the longest plain word, comes out whole in its plain
-// letters and filled with blanks.
+// Every word of the table, in a cell wide enough to hold the longest plain
+// word, comes out whole in its plain letters and filled with blanks.
 TEST(FileOutputModel, EveryWordOfTheTableIsWrittenWhole) {
-    const std::pair<const char*, const char*> framed[] = {
-        {"Pondělí", "| Pondeli      "},     {"Úterý", "| Utery        "},
-        {"Středa", "| Streda       "},      {"Čtvrtek", "| Ctvrtek      "},
-        {"Pátek", "| Patek        "},       {"Neděle", "| Nedele       "},
-        {"Svátek:", "| Svatek:      "},     {"Čas příchodu", "| Cas prichodu "},
-        {"Čas odchodu", "| Cas odchodu  "}, {"Kód příchodu", "| Kod prichodu "},
-        {"Kód odchodu", "| Kod odchodu  "}, {"Uznáno", "| Uznano       "},
-        {"Přestávky", "| Prestavky    "},   {"Uznávaná", "| Uznana       "},
-        {"Neplacená", "| Neplacena    "},
-    };
-    ASSERT_EQ(std::size(framed), WORD_TABLE.size());
-    for (std::size_t i = 0; i < WORD_TABLE.size(); ++i) {
-        EXPECT_EQ(WORD_TABLE[i].first, framed[i].first);
-        EXPECT_EQ(output::TISKBUNKY(framed[i].first, 12), framed[i].second) << framed[i].first;
-        EXPECT_EQ(framed_cell(framed[i].first, 12), framed[i].second) << framed[i].first;
+    for (const auto& [word, cell] : FRAMED_WORDS) {
+        EXPECT_EQ(output::TISKBUNKY(word, 12), cell) << word;
+        EXPECT_EQ(framed_cell(word, 12), cell) << word;
     }
 }
 
@@ -252,7 +242,8 @@ TEST(FileOutputModel, ReportCsvOfRandomGridsAndEmployeeCounts) {
         choose_item(f.years(), rok);
         f.summary().set_caption(sum);
         const int employees = rnd.below(4) == 0 ? 0 : rnd.below(600);
-        f.state.ZAM.assign(static_cast<std::size_t>(employees), {"Z", 1, ""});
+        f.state.replace_employees(
+            std::vector<store::TZAM>(static_cast<std::size_t>(employees), {"Z", 1, ""}));
         std::vector<int> seen;
         for (std::size_t r = 1; r < grid.size(); ++r) {
             f.app.queue(
@@ -307,7 +298,7 @@ struct DataDirectory {
         const int employees = rnd.below(7);
         for (int e = 0; e < employees; ++e) {
             const int oscis = free[static_cast<std::size_t>(e)];
-            state.ZAM.push_back({name(rnd), static_cast<uint16_t>(oscis), name(rnd)});
+            state.append_employee({name(rnd), static_cast<uint16_t>(oscis), name(rnd)});
         }
         if (rnd.below(3) == 0) state.add_placeholder({store::PLACEHOLDER_NAME, 0, "Nové"});
         for (int n = rnd.below(12); n > 0; --n) {
@@ -375,12 +366,12 @@ struct Walk {
 Walk walk(const store::State& state) {
     Walk w;
     w.file = "# Export Kalvino - Tarvell \n";
-    const int count = static_cast<int>(state.ZAM.size());
+    const int count = static_cast<int>(state.employees().size());
     int position = 0;
     for (int i = 1; i <= count; ++i) {
         position = on_bar(nearest_even(i * (100.0 / count)) - 10);
         if (state.is_placeholder(i)) continue;  // no employee yet
-        const store::TZAM& z = state.ZAM[static_cast<std::size_t>(i - 1)];
+        const store::TZAM& z = state.employee(i);
         w.file += "zam;" + std::to_string(z.OSCIS) + ";" + z.JMENO + ";" + z.ODD + "\n";
         ++w.records;
         const std::regex own("se" + std::to_string(z.OSCIS) + "r([1-9][0-9]{3})");
@@ -426,7 +417,7 @@ struct Stored {
 
 Stored stored_from(const store::State& state, const std::string& data_dir) {
     Stored s;
-    for (const store::TZAM& z : state.ZAM) {
+    for (const store::TZAM& z : state.employees()) {
         if (z.OSCIS == 0) continue;
         // The name ends at its first ";"; the rest of the line is the note.
         std::string name = z.JMENO, note = z.ODD;
@@ -438,7 +429,7 @@ Stored stored_from(const store::State& state, const std::string& data_dir) {
             {store::cut_bytes(trimmed(name), 30), z.OSCIS, store::cut_bytes(trimmed(note), 30)});
     }
     const std::string file = read_text(data_dir + "/" + store::FABSENCE);
-    for (const store::TZAM& z : state.ZAM) {
+    for (const store::TZAM& z : state.employees()) {
         const std::regex own("se" + std::to_string(z.OSCIS) + "r([1-9][0-9]{3})");
         for (const auto& e : std::filesystem::directory_iterator(data_dir)) {
             std::smatch m;
@@ -527,7 +518,7 @@ TEST(FileOutputModel, ExchangeExportOfRandomDataReadsBack) {
             }
         }
         const Stored want = stored_from(f.state, data_dir);
-        ASSERT_EQ(read_state.ZAM, want.employees) << i;
+        ASSERT_EQ(read_state.employees(), want.employees) << i;
         ASSERT_EQ(store::read_all<store::TABSENCE>(store::FABSENCE), want.absences) << i;
         std::map<std::string, std::vector<store::TSEANCE>> sessions;
         for (const std::string& name : store::search_session_files()) {

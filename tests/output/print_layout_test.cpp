@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "output/print_lines.h"
 #include "ui/print/recording_printer.h"
 
@@ -59,7 +63,7 @@ TEST_F(PrintedReport, PagesAreJobsOf27Then30Rows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.employees);
         printer.jobs.clear();
-        ReportData d = report_of(c.employees);
+        const ReportData d = report_of(c.employees);
         const int pages = print_report(printer, d, clock);
 
         ASSERT_EQ(printer.jobs.size(), c.rows_per_job.size());
@@ -88,7 +92,7 @@ TEST_F(PrintedReport, PagesAreJobsOf27Then30Rows) {
 }
 
 TEST_F(PrintedReport, LinesFontsAndPositionsOfEachPage) {
-    ReportData d = report_of(27);
+    const ReportData d = report_of(27);
     print_report(printer, d, clock);
     ASSERT_EQ(printer.jobs.size(), 2u);
     const std::string header = report_line(d.rows[0]);
@@ -134,7 +138,7 @@ TEST_F(PrintedReport, LinesFontsAndPositionsOfEachPage) {
 // never the rows per page.
 TEST_F(PrintedReport, RowsPerPageDoNotDependOnTheTextHeight) {
     printer.height_of_text = -83;  // negative heights count by their size
-    ReportData d = report_of(57);
+    const ReportData d = report_of(57);
     print_report(printer, d, clock);
     ASSERT_EQ(printer.jobs.size(), 3u);
     EXPECT_EQ(data_rows_of(printer.jobs[0]).size(), 27u);
@@ -142,19 +146,27 @@ TEST_F(PrintedReport, RowsPerPageDoNotDependOnTheTextHeight) {
     EXPECT_EQ(printer.jobs[0].pages[0].lines[5].y, 9 * 100);
 }
 
-// The printout reads the rows while it lets the window work before each one.
-TEST_F(PrintedReport, RowsAreReadLiveAfterTheirHook) {
-    struct Live : ReportData {
-        std::vector<int> hooks;
-        void before_row(int r) override {
-            hooks.push_back(r);
-            rows[static_cast<std::size_t>(r)][0] = "Upraveno (" + std::to_string(r) + ")";
-        }
-    } d;
-    static_cast<ReportData&>(d) = report_of(3);
-    print_report(printer, d, clock);
-    EXPECT_EQ(d.hooks, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(printer.jobs[0].pages[0].lines[7].text.substr(0, 21), "|Upraveno (3)        ");
+// Where each step runs, as the lines printed so far: after the page set-up,
+// before each data row, and after the summary but before the footer.
+std::vector<std::string> steps_seen(RecordingPrinter& printer,
+                                    const std::function<void(const PrintSteps&)>& print) {
+    std::vector<std::string> seen;
+    const auto note = [&](const std::string& step) {
+        const std::size_t lines = printer.jobs.empty() ? 0 : printer.jobs.back().texts().size();
+        seen.push_back(step + " " + std::to_string(printer.jobs.size()) + "/" +
+                       std::to_string(lines));
+    };
+    print({[&] { note("started"); }, [&](int r) { note("row " + std::to_string(r)); },
+           [&] { note("finished"); }});
+    return seen;
+}
+
+TEST_F(PrintedReport, StepsRunAtTheirPoints) {
+    const ReportData d = report_of(3);
+    EXPECT_EQ(steps_seen(printer, [&](const PrintSteps& s) { print_report(printer, d, clock, s); }),
+              (std::vector<std::string>{"started 1/0", "row 1 1/5", "row 2 1/6", "row 3 1/7",
+                                        "finished 1/12"}));
+    EXPECT_EQ(printer.jobs.back().texts().size(), 13u);
 }
 
 StatementData statement_of(int rows) {
@@ -202,6 +214,16 @@ TEST(PrintedStatement, OnePortraitPageWithItsSummaryAndFooter) {
     EXPECT_FALSE(lines[12].font.bold);
     EXPECT_EQ(lines[0].y, 4 * LH);
     EXPECT_EQ(lines[12].y, 16 * LH);
+}
+
+TEST(PrintedStatement, StepsRunAtTheirPoints) {
+    RecordingPrinter printer({"PDF"});
+    printer.select_default();
+    ui::FixedClock clock(PRINTED_AT);
+    const StatementData d = statement_of(2);
+    EXPECT_EQ(
+        steps_seen(printer, [&](const PrintSteps& s) { print_statement(printer, d, clock, s); }),
+        (std::vector<std::string>{"started 1/0", "row 1 1/5", "row 2 1/6", "finished 1/12"}));
 }
 
 // A statement that fits stays on one page; a longer one goes on in the same

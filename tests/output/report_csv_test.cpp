@@ -31,7 +31,9 @@ void worked_days(int oscis, int days) {
 // still gets its row.
 struct ReportCsv : ::testing::Test {
     ReportCsv() : f(5) {
-        f.state.ZAM[1].JMENO = "Novák; Jan";
+        store::TZAM second = f.state.employee(2);
+        second.JMENO = "Novák; Jan";
+        f.state.set_employee(2, second);
         worked_days(1, 2);
         worked_days(2, 5);
         worked_days(3, 1);
@@ -92,7 +94,8 @@ TEST_F(ReportCsv, ProgressFollowsTheCurrentEmployeeCount) {
     };
     const std::vector<Row> rows = {{0, {100, 100, 100}}, {2, {50, 100, 100}}, {8, {12, 25, 37}}};
     for (const Row& r : rows) {
-        f.state.ZAM.resize(r.employees, {"Nový", 99, ""});
+        f.state.cut_employees(static_cast<int>(r.employees));
+        while (f.state.employees().size() < r.employees) f.state.append_employee({"Nový", 99, ""});
         positions.clear();
         write_csv("sestava.csv");
         EXPECT_TRUE(f.app.errors.empty());

@@ -42,7 +42,8 @@ struct ReportFixture : testing_support::FormsFixture {
     explicit ReportFixture(int employees = 0) : FormsFixture({2015, 4, 10, 9, 30, 0, 0}) {
         state.NORMA = office_week();
         for (int i = 1; i <= employees; ++i) {
-            state.ZAM.push_back({"Zaměstnanec " + std::to_string(i), static_cast<uint16_t>(i), ""});
+            state.append_employee(
+                {"Zaměstnanec " + std::to_string(i), static_cast<uint16_t>(i), ""});
         }
         state.VYBRANYZAM = state.VYBRANYMES = state.VYBRANYROK = -1;
         testing_support::create_with<store::TABSENCE>(store::FABSENCE, {});

@@ -59,13 +59,12 @@ TEST(ReportTab, RunWithoutEmployeesFillsNoRow) {
     EXPECT_TRUE(f.print_button().visible());
     EXPECT_TRUE(f.app.errors.empty());
     // The statement run finds no employee to select.
-    EXPECT_EQ(take_discarded(f.app), Strings{"no personal number in "});
+    EXPECT_EQ(take_discarded(f.app), Strings{"no personal number in ''"});
 }
 
 TEST(ReportTab, RunFillsARowPerEmployeeAndTheGrandTotals) {
     ReportFixture f(3);
-    f.state.ZAM[1].JMENO = "Dvořák Petr";
-    f.state.ZAM[1].OSCIS = 40;
+    f.state.set_employee(2, {"Dvořák Petr", 40, ""});
     // One day's 8 hours for the second employee: 2 March 2015, a Monday.
     store::TSEANCE s;
     s.DEN = 2;

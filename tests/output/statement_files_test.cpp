@@ -27,7 +27,7 @@ store::TSEANCE session(uint16_t day, int32_t from, int32_t to, uint16_t code_to 
 // name holds ";" and '"'.
 struct StatementFiles : ::testing::Test {
     StatementFiles() {
-        f.state.ZAM = {{"Novák Jan", 7, ""}};
+        f.state.replace_employees({{"Novák Jan", 7, ""}});
         f.state.SVATEK = {{5, 2, 2015, "Velký pátek"}, {12, 2, 0, "Den \"D\"; pokus"}};
         testing_support::create_with<store::TABSENCE>(store::FABSENCE,
                                                       {{6, 2, 2015, 7, 1}, {9, 2, 2015, 7, 2}});

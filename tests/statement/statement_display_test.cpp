@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "forms/period_lists.h"
+#include "statement/statement_tab.h"
 #include "statement_fixture.h"
 #include "support/record_files.h"
 
@@ -174,14 +176,14 @@ TEST(StatementDisplay, UnreadableSessionFileKeepsFinishedDays) {
 
 TEST(StatementDisplay, NoEmployeeFailsWithTitlesOnly) {
     StatementFixture f;
-    f.state.ZAM.clear();
+    f.state.replace_employees({});
     f.tab->TabSheet2Show();
     EXPECT_TRUE(f.employees().items().empty());
     EXPECT_EQ(f.grid().row_count(), 1);
     EXPECT_EQ(f.state.VYBRANYZAM, -1);
     EXPECT_EQ(f.state.VYBRANYMES, 3);
     EXPECT_EQ(f.state.VYBRANYROK, 1);
-    EXPECT_EQ(take_discarded(f.app), Strings{"no personal number in "});
+    EXPECT_EQ(take_discarded(f.app), Strings{"no personal number in ''"});
 }
 
 TEST(StatementDisplay, EmployeeNumberBetweenFirstParentheses) {
@@ -202,10 +204,12 @@ TEST(StatementDisplay, EmployeeNumberBetweenFirstParentheses) {
     };
     for (const Case& c : cases) {
         if (c.number == 0) {
-            EXPECT_THROW(statement::statement_employee_number(c.item), std::invalid_argument)
+            EXPECT_THROW(forms::employee_number(c.item, statement::STATEMENT_ITEM_CUT),
+                         std::invalid_argument)
                 << c.item;
         } else {
-            EXPECT_EQ(statement::statement_employee_number(c.item), c.number) << c.item;
+            EXPECT_EQ(forms::employee_number(c.item, statement::STATEMENT_ITEM_CUT), c.number)
+                << c.item;
         }
     }
 }

@@ -27,7 +27,7 @@ namespace statement_test {
 struct StatementFixture : testing_support::FormsFixture {
     explicit StatementFixture(ui::DateTime now = {2015, 4, 10, 9, 30, 0, 0}) : FormsFixture(now) {
         state.NORMA = eval_test::default_week();
-        state.ZAM = {{"Nováková Jana", 12, ""}, {"Dvořák Petr", 3, ""}};
+        state.replace_employees({{"Nováková Jana", 12, ""}, {"Dvořák Petr", 3, ""}});
         state.VYBRANYZAM = state.VYBRANYMES = state.VYBRANYROK = -1;
         testing_support::create_with<store::TABSENCE>(store::FABSENCE, {});
         tab = std::make_unique<statement::StatementTab>(ctx);

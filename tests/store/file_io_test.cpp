@@ -35,7 +35,7 @@ TEST(ChangeCounter, EveryStoreWriteCountsAndReadingDoesNot) {
         bool counts;
     };
     store::State state;
-    state.ZAM = {{"Novák Jan", 7, ""}};
+    state.replace_employees({{"Novák Jan", 7, ""}});
     const std::vector<Case> cases = {
         {"create", "pr4r2015", [] { testing_support::create_with<TPRUCHODY>("pr4r2015", {}); },
          true},
@@ -52,7 +52,8 @@ TEST(ChangeCounter, EveryStoreWriteCountsAndReadingDoesNot) {
                  "se7r2015", [](store::TSEANCE&) { return false; }, {1, 1, 480, 0, 0, 0});
          },
          true},
-        {"master rewrite", store::FPRACOVNICI, [&] { store::rewrite_employees(state); }, true},
+        {"master rewrite", store::FPRACOVNICI, [&] { store::rewrite_stored_employees(state); },
+         true},
         {"holidays rewrite", store::FSVATKY, [&] { store::rewrite_holidays(state); }, true},
         {"norm rewrite", store::FNORMA, [&] { store::rewrite_norm(state); }, true},
         {"marker", store::FNOCNI, [] { store::create_marker(store::FNOCNI); }, true},

@@ -41,14 +41,14 @@ TEST(Loaders, TakeEveryWholeRecordBeyondTheTableLimits) {
     store::load_employees(s);
     store::load_holidays(s);
     EXPECT_EQ(s.POCZAM(), store::MAXPRAC + 1);
-    EXPECT_EQ(s.ZAM.back().OSCIS, store::MAXPRAC + 1);
+    EXPECT_EQ(s.employees().back().OSCIS, store::MAXPRAC + 1);
     EXPECT_EQ(s.POCSVATKU(), store::MAXSVATKY + 1);
 }
 
 TEST(Loaders, EmptyMasterFileGivesAnEmptyTableAndAMissingOneFails) {
     TempDir dir;
     State s;
-    s.ZAM = employees(2);
+    s.replace_employees(employees(2));
     write_bytes(store::FPRACOVNICI, {});
     store::load_employees(s);
     EXPECT_EQ(s.POCZAM(), 0);
@@ -120,21 +120,43 @@ TEST(EmployeeTable, MarksStayOnSlotsOfTheTable) {
     EXPECT_EQ(marked(s), std::vector<int>{});
 }
 
-TEST(Rewriters, EmployeeRewriteLeavesOutTheNamedSlotsInTableOrder) {
+// The sort moves each mark with its record, so a placeholder stays out of the
+// file wherever the name order puts it.
+TEST(EmployeeTable, SortKeepsEachMarkOnItsRecord) {
+    State s;
+    s.replace_employees({{"C", 1, ""}, {"A", 2, ""}});
+    s.add_placeholder({"B", 3, "Nové"});
+    s.append_employee({"0", 4, ""});
+    s.sort_employees([](const TZAM& a, const TZAM& b) { return a.JMENO > b.JMENO; });
+    EXPECT_EQ(s.employees(),
+              (std::vector<TZAM>{{"0", 4, ""}, {"A", 2, ""}, {"B", 3, "Nové"}, {"C", 1, ""}}));
+    EXPECT_EQ(marked(s), std::vector<int>{3});
+}
+
+TEST(Rewriters, EmployeeRewriteLeavesOutThePlaceholdersAndTheNamedSlot) {
     TempDir dir;
     State s;
-    s.ZAM = employees(4);
-    store::rewrite_employees(s, {2, 4});
-    EXPECT_EQ(store::read_all<TZAM>(store::FPRACOVNICI), (std::vector<TZAM>{s.ZAM[0], s.ZAM[2]}));
-
-    s.ZAM[1].JMENO = "Nově zakládaný...";
-    store::rewrite_employees_if(
-        s, [&s](int slot) { return s.ZAM[slot - 1].JMENO == "Nově zakládaný..."; });
+    s.replace_employees(employees(3));
+    s.add_placeholder({store::PLACEHOLDER_NAME, 4, "Nové"});
+    const std::vector<TZAM> table = s.employees();
+    store::rewrite_stored_employees(s);
     EXPECT_EQ(store::read_all<TZAM>(store::FPRACOVNICI),
-              (std::vector<TZAM>{s.ZAM[0], s.ZAM[2], s.ZAM[3]}));
+              (std::vector<TZAM>{table[0], table[1], table[2]}));
+    store::rewrite_stored_employees(s, 2);
+    EXPECT_EQ(store::read_all<TZAM>(store::FPRACOVNICI), (std::vector<TZAM>{table[0], table[2]}));
+}
 
-    store::rewrite_employees(s);
-    EXPECT_EQ(store::read_all<TZAM>(store::FPRACOVNICI), s.ZAM);
+// A placeholder cut off the table takes its mark along: an employee appended
+// into its slot later is stored like any other.
+TEST(Rewriters, EmployeeAppendedWhereAPlaceholderWasIsStored) {
+    TempDir dir;
+    State s;
+    s.replace_employees(employees(1));
+    s.add_placeholder({store::PLACEHOLDER_NAME, 2, "Nové"});
+    s.cut_employees(1);
+    s.append_employee({"Z2", 2, ""});
+    store::rewrite_stored_employees(s);
+    EXPECT_EQ(store::read_all<TZAM>(store::FPRACOVNICI), s.employees());
 }
 
 TEST(Rewriters, HolidaysAndNormRoundTripThroughTheLoaders) {

@@ -1,10 +1,10 @@
-#include "output/data_file_path.h"
+#include "store/data_file_path.h"
 
 #include <filesystem>
 
 #include "store/files.h"
 
-namespace output {
+namespace store {
 
 namespace fs = std::filesystem;
 
@@ -34,7 +34,7 @@ bool is_working_directory(const fs::path& dir) {
 // The data file that `path` names in the working directory by the rule.
 std::optional<std::string> data_file_named(const fs::path& path) {
     const std::string name = path.filename().string();
-    if (store::is_data_file_name(name) && is_working_directory(path.parent_path())) return name;
+    if (is_data_file_name(name) && is_working_directory(path.parent_path())) return name;
     return std::nullopt;
 }
 
@@ -45,8 +45,8 @@ std::optional<std::string> same_file_as(const fs::path& path) {
     std::error_code ec;
     if (!fs::exists(path, ec)) return std::nullopt;
     if (fs::hard_link_count(path, ec) <= 1 && !ec) return std::nullopt;
-    for (const std::string& name : store::search("*")) {
-        if (store::is_data_file_name(name) && fs::equivalent(path, name, ec)) return name;
+    for (const std::string& name : search("*")) {
+        if (is_data_file_name(name) && fs::equivalent(path, name, ec)) return name;
     }
     return std::nullopt;
 }
@@ -62,4 +62,4 @@ std::optional<std::string> data_file_reached(const std::string& path) {
     return same_file_as(written);
 }
 
-}  // namespace output
+}  // namespace store

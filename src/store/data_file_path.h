@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace output {
+namespace store {
 
 // The name in the working directory of the data file that writing to `path`
 // would replace or create, or nothing. A path reaches a data file when it is
@@ -13,4 +13,4 @@ namespace output {
 // directory, a file that follows the data-file rule, present or not.
 std::optional<std::string> data_file_reached(const std::string& path);
 
-}  // namespace output
+}  // namespace store
