@@ -62,6 +62,7 @@ TEST_F(DataFilePath, EveryWayToADataFileNamesIt) {
         {"terminal.def", "terminal.def"},
         {"dispres.cfg", "dispres.cfg"},
         {"nocnien.cfg", "nocnien.cfg"},  // missing marker
+        {"import.jrn", "import.jrn"},    // the import's journal, between its batches
         {"seznam.lnk", "pracovnici"},
         {"jinde/odkaz", "se1r2015"},
         {"jinde/kopie", "norma"},
