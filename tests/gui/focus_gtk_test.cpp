@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <gtkmm/button.h>
 #include <gtkmm/entry.h>
+#include <gtkmm/notebook.h>
+#include <gtkmm/treeview.h>
 #include <gtkmm/window.h>
 
 #include <string>
@@ -81,6 +83,25 @@ TEST(FocusGtk, KeysGoOnInTheNameAfterNovyAndInTheListAfterUlozit) {
     // The list took the focus without choosing anyone: the editor rests.
     EXPECT_EQ(k.f1().find<ui::ListBox>("ListZam1").item_index(), -1);
     EXPECT_FALSE(k.f1().find<ui::Edit>("Editzamjmeno").enabled());
+}
+
+// The grid takes the focus from code: that is no enter of the user's, which
+// would load the weekday again and leave the editor open.
+TEST(FocusGtk, AfterTheNormSaveTheGridHasTheFocusAndTheEditorRests) {
+    KeyedEmployees k;
+    widget<Gtk::Notebook>(k.f1(), "PageControl1").set_current_page(3);
+    pump();
+    gtk_testing::click_row(widget<Gtk::TreeView>(k.f1(), "normaGrid1"), 0);
+    auto& save = widget<Gtk::Button>(k.f1(), "btnnormauloz");
+    ASSERT_TRUE(save.is_sensitive());
+    save.grab_focus();
+    pump(50);
+    k.key(XK_Return);
+    EXPECT_EQ(k.gtk_focus(), "normaGrid1");
+    EXPECT_EQ(k.model_focus(), "normaGrid1");
+    EXPECT_FALSE(save.is_sensitive());
+    EXPECT_FALSE(widget<Gtk::Widget>(k.f1(), "editnorzachod").is_sensitive());
+    EXPECT_EQ(k.f1().find<ui::Label>("labelnormajmdne").caption(), "Den");
 }
 
 TEST(FocusGtk, TheExportHasTheFocusBackOnceItsDialogIsDone) {
