@@ -1,7 +1,8 @@
 // The keyboard focus on GTK after a click that disables its button: real keys
 // sent through the X server press "Nový" and "Uložit" on the employees tab
-// and type into the field the focus went to; the export, which disables
-// itself while its dialog runs, has the focus back when it is done.
+// and type into the field the focus went to, and press the buttons of the
+// norm and the day editing tabs; the export, which disables itself while its
+// dialog runs, has the focus back when it is done.
 #include <gtest/gtest.h>
 #include <gtkmm/button.h>
 #include <gtkmm/entry.h>
@@ -46,11 +47,14 @@ struct KeyedEmployees : ShownMainWindow {
         gtk_testing::send_key(xid(), sym);
         pump(50);
     }
-    // The control whose widget has GTK's focus, and the model's focus; "" for none.
+    // The control whose widget has GTK's focus (a combo box hands it to a
+    // widget inside it), and the model's focus; "" for none.
     std::string gtk_focus() {
         Gtk::Widget* focus = top().get_focus();
-        for (const auto& c : f1().controls()) {
-            if (focus && ui::gtk::widget_of(*c) == focus) return c->name();
+        for (Gtk::Widget* w = focus; w; w = w->get_parent()) {
+            for (const auto& c : f1().controls()) {
+                if (ui::gtk::widget_of(*c) == w) return c->name();
+            }
         }
         return focus ? "?" : "";
     }
@@ -102,6 +106,27 @@ TEST(FocusGtk, AfterTheNormSaveTheGridHasTheFocusAndTheEditorRests) {
     EXPECT_FALSE(save.is_sensitive());
     EXPECT_FALSE(widget<Gtk::Widget>(k.f1(), "editnorzachod").is_sensitive());
     EXPECT_EQ(k.f1().find<ui::Label>("labelnormajmdne").caption(), "Den");
+}
+
+TEST(FocusGtk, OnTheEditingTabNovyGoesOnInTheArrivalAndUlozInTheGrid) {
+    KeyedEmployees k;
+    widget<Gtk::Notebook>(k.f1(), "PageControl1").set_current_page(2);
+    pump();
+    // Wednesday 4 March, a day without sessions.
+    gtk_testing::click_row(widget<Gtk::TreeView>(k.f1(), "deditgrid1"), 3);
+    ASSERT_EQ(k.f1().find<ui::Label>("deditLabelDen").caption(), "04");
+    widget<Gtk::Button>(k.f1(), "deditbtnnovy").grab_focus();
+    pump(50);
+    k.key(XK_Return);
+    EXPECT_EQ(k.gtk_focus(), "deditprhod");
+    EXPECT_EQ(k.model_focus(), "deditprhod");
+
+    widget<Gtk::Button>(k.f1(), "deditbtnuloz").grab_focus();
+    pump(50);
+    k.key(XK_Return);
+    EXPECT_EQ(k.gtk_focus(), "deditgrid1");
+    EXPECT_EQ(k.model_focus(), "deditgrid1");
+    EXPECT_EQ(k.f1().find<ui::Label>("deditLabelDen").caption(), "");
 }
 
 TEST(FocusGtk, TheExportHasTheFocusBackOnceItsDialogIsDone) {
