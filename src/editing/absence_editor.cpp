@@ -18,6 +18,11 @@ AbsenceEditor::AbsenceEditor(EditControls& controls, std::function<void()> rebui
     c_.deditabbtnnovy.on_click = [this] { deditabbtnnovyClick(); };
     c_.deditabbtnuloz.on_click = [this] { deditabbtnulozClick(); };
     c_.deditabbtnsmaz.on_click = [this] { deditabbtnsmazClick(); };
+    // "Nová" goes on in the absence's type; a save or a delete rebuilds the
+    // grid, where the next day is chosen.
+    c_.deditabbtnnovy.set_work_goes_on(c_.deditabtyp);
+    c_.deditabbtnuloz.set_work_goes_on(c_.deditgrid1);
+    c_.deditabbtnsmaz.set_work_goes_on(c_.deditgrid1);
 }
 
 void AbsenceEditor::load_row(const std::string& day, const std::string& type) {

@@ -20,6 +20,11 @@ SessionEditor::SessionEditor(EditControls& controls, std::function<void()> rebui
     c_.deditbtnnovy.on_click = [this] { deditbtnnovyClick(); };
     c_.deditbtnuloz.on_click = [this] { deditbtnulozClick(); };
     c_.deditbtnsmaz.on_click = [this] { deditbtnsmazClick(); };
+    // "Nový" goes on in the arrival hour; a save or a delete rebuilds the
+    // grid, where the next day is chosen.
+    c_.deditbtnnovy.set_work_goes_on(c_.deditprhod);
+    c_.deditbtnuloz.set_work_goes_on(c_.deditgrid1);
+    c_.deditbtnsmaz.set_work_goes_on(c_.deditgrid1);
 }
 
 void SessionEditor::load_row(const std::string& day, const ui::StringGrid& grid, int row) {

@@ -31,6 +31,8 @@ ImportTab::ImportTab(forms::Context& ctx) : ctx_(ctx), c_(ctx.form1) {
     c_.TabSheet6.on_show = [this] { TabSheet6Show(); };
     c_.btnimportprochazet.on_click = [this] { btnimportprochazetClick(); };
     c_.btnimportstart.on_click = [this] { btnimportstartClick(); };
+    // After a run the next file is browsed for.
+    c_.btnimportstart.set_work_goes_on(c_.btnimportprochazet);
     for (ui::RadioButton* b : c_.terminals) b->on_change = [this] { termarvinChange(); };
     c_.TVQ.on_change = [this] { termarvinChange(); };
 }

@@ -24,6 +24,11 @@ EmployeesTab::EmployeesTab(forms::Context& ctx) : ctx_(ctx), st_(ctx.state), c_(
     c_.Btnzamuloz.on_click = [this] { BtnzamulozClick(); };
     c_.zammazanien.on_change = [this] { zammazanienChange(); };
     c_.Btnzamsmaz.on_click = [this] { BtnzamsmazClick(); };
+    // "Nový" goes on in the new employee's name; a save or a delete ends the
+    // editing, and the next employee is chosen in the list.
+    c_.btnzamnovy.set_work_goes_on(c_.Editzamjmeno);
+    c_.Btnzamuloz.set_work_goes_on(c_.ListZam1);
+    c_.Btnzamsmaz.set_work_goes_on(c_.ListZam1);
 }
 
 std::string EmployeesTab::slot_text(int slot) const {

@@ -23,6 +23,9 @@ HolidaysTab::HolidaysTab(forms::Context& ctx) : ctx_(ctx), st_(ctx.state), c_(ct
     c_.btnsvateknovy.on_click = [this] { btnsvateknovyClick(); };
     c_.btnsvatekuloz.on_click = [this] { btnsvatekulozClick(); };
     c_.btnsvateksmaz.on_click = [this] { btnsvateksmazClick(); };
+    // A save or a delete ends the editing; the next holiday is chosen in the grid.
+    c_.btnsvatekuloz.set_work_goes_on(c_.svatkyGrid1);
+    c_.btnsvateksmaz.set_work_goes_on(c_.svatkyGrid1);
 }
 
 void HolidaysTab::fill_grid() {

@@ -36,6 +36,8 @@ NormTab::NormTab(forms::Context& ctx) : ctx_(ctx), st_(ctx.state), c_(ctx.form1)
     c_.normaGrid1.on_click = [this] { normaGrid1Click(); };
     c_.normaGrid1.on_enter = [this] { normaGrid1Click(); };
     c_.btnnormauloz.on_click = [this] { btnnormaulozClick(); };
+    // A save ends the editing; the next weekday is chosen in the grid.
+    c_.btnnormauloz.set_work_goes_on(c_.normaGrid1);
 }
 
 void NormTab::fill_grid() {

@@ -13,9 +13,9 @@ std::optional<std::string> run_save_dialog(ui::Application& app, const std::stri
     const ui::FileDialogResult r = app.save_dialog({forms::SAVE_DIALOG_TITLE, file_name});
     if (!r.accepted) return std::nullopt;
     if (const std::optional<std::string> data = store::data_file_reached(r.file_name)) {
-        // Shown as the guard shows a failure, but the output then ends as it
-        // does after a cancel, which leaves its controls idle.
-        app.show_failure(data_file_refused_text(*data));
+        // A refusal, not a failure: the box offers only OK, and the output
+        // then ends as it does after a cancel, which leaves its controls idle.
+        app.error_box(data_file_refused_text(*data));
         return std::nullopt;
     }
     return r.file_name;

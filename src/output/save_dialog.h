@@ -2,7 +2,7 @@
 // The main window's save dialog, shared by every file output: the output's
 // preset file name, no filter, no question before an existing file is
 // overwritten. A path that reaches one of the program's own data files is
-// refused in the error dialog, and the output goes on as after a cancel.
+// refused in an error box, and the output goes on as after a cancel.
 #include <optional>
 #include <string>
 

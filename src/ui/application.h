@@ -48,6 +48,9 @@ class Application {
     virtual void sleep_ms(int ms) = 0;
     // A modal message box with the text and an OK button.
     virtual void message_box(const std::string& text) = 0;
+    // A modal error box with the text and an OK button: a refusal the user
+    // can only take note of, unlike the error dialog of a failure.
+    virtual void error_box(const std::string& text) = 0;
     virtual FileDialogResult open_dialog(const FileDialogRequest& request) = 0;
     virtual FileDialogResult save_dialog(const FileDialogRequest& request) = 0;
     // Shows a failure; the user goes on or ends the program.

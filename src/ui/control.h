@@ -37,6 +37,7 @@ enum class Aspect {
     Index,  // selected item, checked state, progress position, active page
     Cells,  // grid size, cells, widths, current row
     Range,  // progress min/max
+    Focus,  // the control was given the keyboard focus
 };
 
 class View {
@@ -85,6 +86,17 @@ class Control {
     // Whether the control can take user input: enabled and visible, and so are
     // all its parents.
     bool usable() const;
+
+    // Whether this kind of control takes the keyboard (and so the focus).
+    virtual bool takes_focus() const { return false; }
+    // Whether the focus can go here now: a kind that takes it, usable, and on
+    // the shown page of every page control around it.
+    bool can_take_focus() const;
+    // Whether the window's focus is this control.
+    bool focused() const;
+    // From code: gives this control the keyboard focus when it can take it.
+    // Raises nothing: a grid's focus enter is the user's alone.
+    void set_focus();
 
     const std::string& hint() const { return hint_; }
     void set_hint(std::string hint);

@@ -21,6 +21,7 @@ class Label : public Control {
 class Edit : public Control {
   public:
     using Control::Control;
+    bool takes_focus() const override { return true; }
     const std::string& text() const { return text_; }
     void set_text(std::string text);
     // At most this many characters (not bytes) can be typed; 0 = no limit.
@@ -48,6 +49,7 @@ class Edit : public Control {
 class Memo : public Control {
   public:
     using Control::Control;
+    bool takes_focus() const override { return true; }
     const std::vector<std::string>& lines() const { return lines_; }
     void set_lines(std::vector<std::string> lines);
     void clear();
@@ -74,19 +76,29 @@ class Memo : public Control {
 class Button : public Control {
   public:
     using Control::Control;
+    bool takes_focus() const override { return true; }
     const std::string& caption() const { return caption_; }
     void set_caption(std::string text);
-    // User input: runs on_click in the guard, only while the button is usable.
+    // User input: puts the focus on the button, as the pointer and the keys
+    // do, and runs on_click in the guard, only while the button is usable.
+    // A click that leaves the button unusable while it has the focus moves
+    // the focus on: to the field where the work goes on, when it can take
+    // it, else to the next control in Tab order.
     void click();
     std::function<void()> on_click;
+    // The field where the work goes on when a click disables the button.
+    void set_work_goes_on(Control& field) { work_goes_on_ = &field; }
 
   private:
+    void move_focus_on();
     std::string caption_;
+    Control* work_goes_on_ = nullptr;
 };
 
 class CheckBox : public Control {
   public:
     using Control::Control;
+    bool takes_focus() const override { return true; }
     const std::string& caption() const { return caption_; }
     void set_caption(std::string text);
     bool checked() const { return checked_; }
@@ -108,6 +120,7 @@ class RadioGroup;
 class RadioButton : public Control {
   public:
     RadioButton(Window& window, RadioGroup* group, std::string name);
+    bool takes_focus() const override { return true; }
     const std::string& caption() const { return caption_; }
     void set_caption(std::string text);
     bool checked() const { return checked_; }
@@ -148,6 +161,7 @@ class RadioGroup : public Container {
 class ItemList : public Control {
   public:
     using Control::Control;
+    bool takes_focus() const override { return true; }
     const std::vector<std::string>& items() const { return items_; }
     void set_items(std::vector<std::string> items);  // clears the selection
     void add_item(std::string item);
@@ -193,6 +207,7 @@ class ListBox : public ItemList {
 class StringGrid : public Control {
   public:
     using Control::Control;
+    bool takes_focus() const override { return true; }
     int col_count() const { return cols_; }
     int row_count() const { return rows_; }
     void set_col_count(int n);
@@ -235,7 +250,7 @@ class StringGrid : public Control {
     // User input.
     void click_cell(int row, int col);  // makes it current, runs on_click
     void click_title(int col);          // sorts when title_sort (twice: descending)
-    void enter();                       // focus enters the grid: runs on_enter
+    void enter();                       // focus enters the grid: takes it, runs on_enter
     std::function<void()> on_click;
     std::function<void()> on_enter;
 

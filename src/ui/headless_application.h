@@ -18,6 +18,7 @@ class HeadlessApplication : public Application {
     void process_messages_if_pending(const std::function<void()>& prepare) override;
     void sleep_ms(int ms) override { slept_ms += ms; }
     void message_box(const std::string& text) override;
+    void error_box(const std::string& text) override { error_boxes.push_back(text); }
     FileDialogResult open_dialog(const FileDialogRequest& request) override;
     FileDialogResult save_dialog(const FileDialogRequest& request) override;
     ErrorChoice error_dialog(const std::string& message) override;
@@ -38,9 +39,10 @@ class HeadlessApplication : public Application {
     // "while the box is open".
     std::function<void(const std::string&)> on_message_box;
 
-    std::vector<std::string> messages;   // every message box text
-    std::vector<std::string> errors;     // every error dialog text
-    std::vector<std::string> discarded;  // every failure a handler discarded
+    std::vector<std::string> messages;     // every message box text
+    std::vector<std::string> error_boxes;  // every error box text
+    std::vector<std::string> errors;       // every error dialog text
+    std::vector<std::string> discarded;    // every failure a handler discarded
     std::vector<FileDialogRequest> open_requests;
     std::vector<FileDialogRequest> save_requests;
     int process_calls = 0;

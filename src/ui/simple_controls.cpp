@@ -4,6 +4,7 @@
 
 #include "base/utf8.h"
 #include "ui/controls.h"
+#include "ui/window.h"
 
 namespace ui {
 
@@ -64,7 +65,10 @@ void Button::set_caption(std::string text) {
 }
 
 void Button::click() {
-    if (usable()) raise_user(on_click);
+    if (!usable()) return;
+    window().focus_entered(*this);
+    raise_user(on_click);
+    if (focused() && !usable()) move_focus_on();
 }
 
 void CheckBox::set_caption(std::string text) {

@@ -4,6 +4,7 @@
 
 #include "base/utf8.h"
 #include "ui/controls.h"
+#include "ui/window.h"
 
 namespace ui {
 
@@ -149,7 +150,9 @@ void StringGrid::click_title(int col) {
 }
 
 void StringGrid::enter() {
-    if (usable()) raise_user(on_enter);
+    if (!usable()) return;
+    window().focus_entered(*this);
+    raise_user(on_enter);
 }
 
 }  // namespace ui

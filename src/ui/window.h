@@ -44,6 +44,20 @@ class Window : public Container {
     // Every control in creation order (parents before their children).
     const std::vector<std::unique_ptr<Control>>& controls() const { return owned_; }
 
+    // The control that has the keyboard focus, or nullptr. A control that is
+    // disabled for a while keeps it (the toolkit may drop it meanwhile), so a
+    // button that disables itself during its click and enables itself again
+    // still has it.
+    Control* focused() const { return focused_; }
+    // User input: the user put the focus on `c` (a click, the Tab key).
+    void focus_entered(Control& c) { focused_ = &c; }
+    // The controls that take the focus, in the order the Tab key goes
+    // through them, whatever their state.
+    std::vector<Control*> tab_order() const;
+    // The first control after `from` in Tab order (coming round from the
+    // start) that can take the focus now, or nullptr.
+    Control* next_in_tab_order(const Control& from) const;
+
     // Shown state. show() makes the window visible; the first show makes the
     // active page of every page control visible (its on_show runs).
     bool shown() const { return shown_; }
@@ -84,7 +98,10 @@ class Window : public Container {
     void check_name(const std::string& name) const;
     void register_control(std::unique_ptr<Control> c);
 
+    friend class Control;  // sets the focus
+
     Application& app_;
+    Control* focused_ = nullptr;
     std::string caption_;
     bool shown_ = false;
     bool ever_shown_ = false;

@@ -1,9 +1,11 @@
 // A statement CSV written through the real save dialog on GTK: the icon
 // clicked with a real button release, the chooser seen with its title and
-// preset name, given a path and confirmed, then the file checked.
+// preset name, given a path and confirmed, then the file checked. And a data
+// file's name refused there in a box that only takes note.
 #include <gtest/gtest.h>
 #include <gtkmm/eventbox.h>
 #include <gtkmm/filechooserdialog.h>
+#include <gtkmm/stock.h>
 #include <unistd.h>
 
 #include <memory>
@@ -96,6 +98,26 @@ TEST(RealSaveDialog, StatementCsvWrittenWhereTheUserChose) {
         save_statement_csv();
     }
     alarm(0);
+}
+
+// One click on "Ukončit program" in the failure dialog the refusal used to
+// show ended the program: the refusal is a plain error box with OK alone.
+TEST(RealSaveDialog, DataFileNameRefusedInAnErrorBoxWithOkAlone) {
+    gtk_testing::ShownMainWindow shown;
+    ui::Window& f1 = shown.f1();
+    f1.find<ui::PageControl>("PageControl1").choose_page(1);
+    pump();
+    const std::string norm_before = testing_support::read_text(store::FNORMA);
+    gtk_testing::ChooserAnswer chooser((shown.dir.path() / store::FNORMA).string());
+    gtk_testing::DialogAnswer box;
+    click(widget<Gtk::EventBox>(f1, "ikonatisk"));
+    pump();
+
+    EXPECT_EQ(box.text, "Soubor norma patří k datům programu. Zvolte jiný název souboru.");
+    EXPECT_EQ(box.kind, Gtk::MESSAGE_ERROR);
+    EXPECT_EQ(box.buttons, std::vector<std::string>{Gtk::Stock::OK.id});
+    EXPECT_EQ(testing_support::read_text(store::FNORMA), norm_before);
+    EXPECT_FALSE(store::exists("tisk_dochazky.txt"));
 }
 
 }  // namespace

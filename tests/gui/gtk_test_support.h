@@ -283,9 +283,10 @@ class ToplevelWatch {
 };
 
 // Answers the next message dialog with `response` once it is up, keeping its
-// text and button labels.
+// text, kind and button labels.
 struct DialogAnswer {
     std::string text;
+    Gtk::MessageType kind = Gtk::MESSAGE_OTHER;
     std::vector<std::string> buttons;
     // Runs while the box is up, before it is answered.
     std::function<void()> while_shown;
@@ -295,6 +296,7 @@ struct DialogAnswer {
         : watch([this, response](Gtk::MessageDialog& dialog) {
               if (while_shown) while_shown();
               text = dialog.property_text().get_value().raw();
+              kind = dialog.property_message_type().get_value();
               for (Gtk::Widget* b : dialog.get_action_area()->get_children()) {
                   if (auto* button = dynamic_cast<Gtk::Button*>(b)) {
                       buttons.push_back(button->get_label().raw());

@@ -87,12 +87,21 @@ TEST(LayoutGtk, NormStatisticsShowAllSixLinesFromTheFirst) {
 }
 
 // A message box as laid out on screen: the lines of its message, how wide
-// each is, and how wide the box is.
+// each is, how many glyphs each shows, and how wide the box is.
 struct ShownMessage {
     std::vector<std::string> lines;
     std::vector<int> line_widths;
+    std::vector<int> line_glyphs;
     int box_width = 0;
 };
+
+int glyphs_of(PangoLayoutLine* line) {
+    int glyphs = 0;
+    for (GSList* r = line->runs; r; r = r->next) {
+        glyphs += static_cast<PangoGlyphItem*>(r->data)->glyphs->num_glyphs;
+    }
+    return glyphs;
+}
 
 ShownMessage show_message(ui::gtk::GtkApplication& gui, const std::string& message) {
     ShownMessage shown;
@@ -114,6 +123,7 @@ ShownMessage show_message(ui::gtk::GtkApplication& gui, const std::string& messa
                 PangoRectangle logical;
                 pango_layout_line_get_pixel_extents(line, nullptr, &logical);
                 shown.line_widths.push_back(logical.width);
+                shown.line_glyphs.push_back(glyphs_of(line));
             }
         });
     };
@@ -143,6 +153,8 @@ std::string repeated(const std::string& part, std::size_t times) {
 // screen of 1,280, its OK button off screen. A word wider than the box's
 // largest width (half the screen, as wide as a wrapped line gets) now breaks
 // between letters, and only there: never inside a letter of several bytes.
+// Pango drew a hyphen at the end of each such line, so the path shown was not
+// the real one: each line shows a glyph per letter and nothing more.
 TEST(LayoutGtk, AWordWiderThanTheBoxBreaksBetweenLetters) {
     ShownMainWindow shown;
     const int screen = gdk_screen_get_width(gdk_screen_get_default());
@@ -166,6 +178,9 @@ TEST(LayoutGtk, AWordWiderThanTheBoxBreaksBetweenLetters) {
                                         static_cast<gssize>(box.lines[i].size()), nullptr))
                 << "line " << i << " cuts a letter";
             EXPECT_LE(box.line_widths[i], (screen + 1) / 2) << "line " << i;
+            EXPECT_EQ(box.line_glyphs[i],
+                      g_utf8_strlen(box.lines[i].data(), static_cast<gssize>(box.lines[i].size())))
+                << "line " << i << " shows more than its letters: " << box.lines[i];
             joined += box.lines[i];
         }
         EXPECT_EQ(joined, message);

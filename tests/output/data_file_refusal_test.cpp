@@ -1,5 +1,5 @@
 // The four file outputs never write over the program's own data files: a path
-// that reaches one is refused in the error dialog and nothing is written; any
+// that reaches one is refused in an error box and nothing is written; any
 // other file is written, an existing one overwritten. Which paths reach a data
 // file is the store's to tell (tests/store).
 #include <gtest/gtest.h>
@@ -122,10 +122,11 @@ TEST_P(DataFileRefusal, APathToADataFileIsRefusedAndNothingIsWritten) {
     const auto before = tree();
     for (const Row& r : rows) {
         SCOPED_TRACE(r.path);
-        f.app.errors.clear();
+        f.app.error_boxes.clear();
         f.app.messages.clear();
         save_to(r.path);
-        EXPECT_EQ(f.app.errors, std::vector<std::string>{refused(r.data_file)});
+        EXPECT_EQ(f.app.error_boxes, std::vector<std::string>{refused(r.data_file)});
+        EXPECT_TRUE(f.app.errors.empty());
         EXPECT_EQ(f.app.messages, GetParam().messages_when_refused);
         EXPECT_EQ(tree(), before);
     }
@@ -133,10 +134,11 @@ TEST_P(DataFileRefusal, APathToADataFileIsRefusedAndNothingIsWritten) {
     EXPECT_TRUE(form().find<ui::Button>("exporttvq").enabled());
     EXPECT_FALSE(f.app.terminated);
 
-    // Ending the program from the error dialog ends it; nothing is written either.
+    // The refusal offers no way to end the program: it is no failure.
     f.app.error_answer = ui::ErrorChoice::EndProgram;
     save_to("./pracovnici");
-    EXPECT_TRUE(f.app.terminated);
+    EXPECT_FALSE(f.app.terminated);
+    EXPECT_TRUE(f.app.errors.empty());
     EXPECT_EQ(tree(), before);
 }
 
@@ -147,6 +149,7 @@ TEST_P(DataFileRefusal, OtherFilesAreWrittenAndAnExistingOneOverwritten) {
         SCOPED_TRACE(path);
         save_to(path);
         EXPECT_TRUE(f.app.errors.empty()) << f.app.errors.front();
+        EXPECT_TRUE(f.app.error_boxes.empty()) << f.app.error_boxes.front();
         const std::string written = read_text(path);
         EXPECT_EQ(written.rfind(GetParam().first_line, 0), 0u) << written;
         expected[fs::path(path).lexically_normal().string()] = written;

@@ -21,6 +21,7 @@ WindowView::WindowView(Window& window, GtkApplication& app)
                                              false);
     window_.signal_delete_event().connect(sigc::mem_fun(*this, &WindowView::on_delete));
     window_.signal_focus_in_event().connect(sigc::mem_fun(*this, &WindowView::on_focus_in), false);
+    window_.signal_set_focus().connect(sigc::mem_fun(*this, &WindowView::on_set_focus));
     window_.signal_realize().connect([this] { this->app().apply_cursor(window_); });
     window_.signal_map().connect(sigc::mem_fun(*this, &WindowView::on_map));
 }
@@ -74,6 +75,13 @@ bool WindowView::on_delete(GdkEventAny*) {
 bool WindowView::on_focus_in(GdkEventFocus*) {
     if (!muted_ && model_.shown()) model_.activate();
     return false;
+}
+
+// The focus GTK moves is the user's (a click, the Tab key) or the mirror of
+// the model's. GTK moving it nowhere, as it does from a widget made
+// insensitive, leaves the model's focus where it was.
+void WindowView::on_set_focus(Gtk::Widget* focus) {
+    if (Control* c = control_of(focus)) model_.focus_entered(*c);
 }
 
 FrameView::FrameView(Control& control, GtkApplication& app, const std::string* caption)

@@ -259,6 +259,10 @@ void StringGridView::show_current_row() {
     }
 }
 
+void StringGridView::focus_taken() {
+    if (store_) show_current_row();
+}
+
 int StringGridView::column_index(const Gtk::TreeViewColumn* column) const {
     const std::vector<const Gtk::TreeViewColumn*> columns = tree_.get_columns();
     for (int c = 0; c < static_cast<int>(columns.size()); ++c) {

@@ -82,12 +82,15 @@ int text_width(GtkLabel* label, const std::string& text) {
 // A message's lines break at spaces only: left to Pango, a path breaks after
 // a "/" or a "-" as well, and its parts no longer read as one name. A word
 // wider than a line can be breaks between letters instead (Pango keeps each
-// letter whole), so that no box grows wider than the screen.
+// letter whole), so that no box grows wider than the screen; it breaks there
+// without the hyphen Pango would draw at the line's end, which the shown
+// name does not hold.
 void break_at_spaces_only(GtkLabel* label) {
     gtk_widget_ensure_style(GTK_WIDGET(label));
     const std::string text = gtk_label_get_text(label);
     const int widest = widest_line(label);
     PangoAttrList* attrs = pango_attr_list_new();
+    pango_attr_list_insert(attrs, pango_attr_insert_hyphens_new(FALSE));
     std::size_t word = text.find_first_not_of(' ');
     while (word != std::string::npos) {
         const std::size_t end = std::min(text.find(' ', word), text.size());
@@ -113,6 +116,15 @@ void break_messages_at_spaces_only(GtkWidget* widget) {
     gtk_container_forall(
         GTK_CONTAINER(widget),
         [](GtkWidget* child, gpointer) { break_messages_at_spaces_only(child); }, nullptr);
+}
+
+// A modal box of the kind with the text and an OK button.
+void run_box(const std::string& text, Gtk::MessageType kind, Gtk::Window* parent) {
+    Gtk::MessageDialog dialog(screen_text(text), false, kind, Gtk::BUTTONS_OK, true);
+    break_messages_at_spaces_only(GTK_WIDGET(dialog.gobj()));
+    if (parent) dialog.set_transient_for(*parent);
+    dialog.set_title(DIALOG_TITLE);
+    dialog.run();
 }
 
 // The open dialog starts in the folder of the file chosen before, with that
@@ -217,11 +229,11 @@ Gtk::Window* GtkApplication::prepare_dialog_parent() {
 }
 
 void GtkApplication::message_box(const std::string& text) {
-    Gtk::MessageDialog dialog(screen_text(text), false, Gtk::MESSAGE_INFO, Gtk::BUTTONS_OK, true);
-    break_messages_at_spaces_only(GTK_WIDGET(dialog.gobj()));
-    if (Gtk::Window* parent = prepare_dialog_parent()) dialog.set_transient_for(*parent);
-    dialog.set_title(DIALOG_TITLE);
-    dialog.run();
+    run_box(text, Gtk::MESSAGE_INFO, prepare_dialog_parent());
+}
+
+void GtkApplication::error_box(const std::string& text) {
+    run_box(text, Gtk::MESSAGE_ERROR, prepare_dialog_parent());
 }
 
 ErrorChoice GtkApplication::error_dialog(const std::string& message) {

@@ -39,6 +39,7 @@ class GtkApplication : public Application {
     void process_messages_if_pending(const std::function<void()>& prepare) override;
     void sleep_ms(int ms) override;
     void message_box(const std::string& text) override;
+    void error_box(const std::string& text) override;
     FileDialogResult open_dialog(const FileDialogRequest& request) override;
     FileDialogResult save_dialog(const FileDialogRequest& request) override;
     ErrorChoice error_dialog(const std::string& message) override;

@@ -2,12 +2,12 @@
 
 #include <gtk/gtk.h>
 
-#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include "ui/gtk/views.h"
+#include "ui/tab_order.h"
 
 namespace ui::gtk {
 
@@ -43,30 +43,9 @@ void install(Control& control, std::unique_ptr<ControlView> view) {
     ControlView& v = *view;
     control.set_view(std::move(view));
     v.attach();
+    tag_with_control(v.outer(), control);
     v.watch_screen();
     v.sync_all();
-}
-
-// Controls whose tops differ by less than this stand in one row: the layouts
-// put a check box a few pixels lower than the buttons beside it.
-constexpr int ROW_SLACK = 8;
-
-// The children as they read: rows from top to bottom, each row left to right.
-std::vector<Control*> reading_order(const Container& container) {
-    std::vector<Control*> order = container.children();
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Control* a, const Control* b) { return a->top() < b->top(); });
-    auto row_begin = order.begin();
-    while (row_begin != order.end()) {
-        const int row_top = (*row_begin)->top();
-        auto row_end = std::find_if(row_begin, order.end(), [&](const Control* c) {
-            return c->top() >= row_top + ROW_SLACK;
-        });
-        std::stable_sort(row_begin, row_end,
-                         [](const Control* a, const Control* b) { return a->left() < b->left(); });
-        row_begin = row_end;
-    }
-    return order;
 }
 
 // The Tab key goes through a container's children in reading order; left to

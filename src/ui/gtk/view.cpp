@@ -52,6 +52,23 @@ bool is_content(Aspect aspect) {
 
 }  // namespace
 
+namespace {
+
+constexpr const char* CONTROL_KEY = "kalvino-control";
+
+}  // namespace
+
+void tag_with_control(Gtk::Widget& widget, Control& control) {
+    g_object_set_data(G_OBJECT(widget.gobj()), CONTROL_KEY, &control);
+}
+
+Control* control_of(Gtk::Widget* widget) {
+    for (GtkWidget* w = widget ? widget->gobj() : nullptr; w; w = gtk_widget_get_parent(w)) {
+        if (void* c = g_object_get_data(G_OBJECT(w), CONTROL_KEY)) return static_cast<Control*>(c);
+    }
+    return nullptr;
+}
+
 Glib::ustring screen_text(const std::string& text) {
     return Glib::ustring(base::utf8::with_replacements(text));
 }
@@ -103,6 +120,12 @@ void ControlView::apply(Aspect aspect) {
             break;
         case Aspect::Enabled:
             outer().set_sensitive(control_.enabled());
+            // GTK drops the focus of a widget made insensitive; a control
+            // enabled again with the model's focus still on it takes it back.
+            if (control_.enabled()) show_focus();
+            break;
+        case Aspect::Focus:
+            show_focus();
             break;
         case Aspect::Visible:
             apply_visible();
@@ -117,6 +140,15 @@ void ControlView::apply(Aspect aspect) {
             update_state(aspect);
             break;
     }
+}
+
+void ControlView::show_focus() {
+    if (!control_.focused() || !control_.can_take_focus()) return;
+    Mute mute(muted_);
+    Gtk::Widget& w = input_widget();
+    if (w.is_focus() || !w.is_sensitive()) return;
+    w.grab_focus();
+    focus_taken();
 }
 
 void ControlView::attach() {

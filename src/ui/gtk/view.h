@@ -13,6 +13,12 @@ namespace ui::gtk {
 // that starts no character is shown as U+FFFD. The model keeps its bytes.
 Glib::ustring screen_text(const std::string& text);
 
+// Marks `widget` as the outer widget of `control`, so the focus GTK moves
+// into it (or into a widget inside it) is told to the control's window.
+void tag_with_control(Gtk::Widget& widget, Control& control);
+// The control whose outer widget is `widget` or holds it, or nullptr.
+Control* control_of(Gtk::Widget* widget);
+
 // While alive, the view's own GTK signals do not reach the model: the view is
 // mirroring a model change onto its widget.
 class Mute {
@@ -51,12 +57,17 @@ class ControlView : public View {
     virtual Gtk::Widget& outer() = 0;
     // The widget that takes the input.
     virtual Gtk::Widget& input_widget() { return outer(); }
+    // Gives the input widget the focus when the model's focus is here.
+    void show_focus();
 
   protected:
     // The aspects that are not common to all controls.
     virtual void update_state(Aspect) {}
     // The widget whose text takes the control's font, if any.
     virtual Gtk::Widget* text_widget() { return nullptr; }
+    // After the widget took the focus from code: a list picks a row of its
+    // own when it gets the focus, which the model did not choose.
+    virtual void focus_taken() {}
     // Moves and sizes the widget in its parent.
     virtual void place();
     virtual void apply_visible();

@@ -44,6 +44,7 @@ class WindowView : public ContainerView {
     bool on_configure(GdkEventConfigure* event);
     bool on_delete(GdkEventAny* event);
     bool on_focus_in(GdkEventFocus* event);
+    void on_set_focus(Gtk::Widget* focus);
     Window& model_;
     Gtk::Window window_;
     Gtk::Fixed fixed_;
@@ -258,6 +259,7 @@ class ListBoxView : public TreeViewBase {
 
   protected:
     void update_state(Aspect aspect) override;
+    void focus_taken() override { show_model_index(); }
 
   private:
     struct Columns : Gtk::TreeModelColumnRecord {
@@ -287,6 +289,7 @@ class StringGridView : public TreeViewBase, public Deferred {
 
   protected:
     void update_state(Aspect aspect) override;
+    void focus_taken() override;
 
   private:
     struct Shape {
