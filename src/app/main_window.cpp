@@ -5,6 +5,7 @@
 #include "app/default_data.h"
 #include "app/tabs.h"
 #include "forms/unit1.h"
+#include "masterdata/master_loads.h"
 #include "store/files.h"
 #include "store/patterns.h"
 
@@ -28,6 +29,7 @@ void MainWindow::show() {
 void MainWindow::FormCreate() {
     using namespace store;
     app_.set_cursor(ui::Cursor::Busy);
+    remove_master_rewrite_leftovers();
 
     // Each default is written whole through a temporary file, as the master
     // rewrites are, so a start that fails (a full disk) leaves no cut file and
@@ -38,14 +40,14 @@ void MainWindow::FormCreate() {
     if (!exists(FPRACOVNICI)) {
         rewrite_whole<TZAM>(FPRACOVNICI, {sample_employee()});
     } else {
-        load_employees(state_);
+        masterdata::load_employees_telling(ctx_);
     }
 
     if (!exists(FSVATKY)) {
         state_.SVATEK = default_holidays();
         rewrite_holidays(state_);
     } else {
-        load_holidays(state_);
+        masterdata::load_holidays_telling(ctx_);
     }
 
     if (!exists(FNORMA)) {

@@ -41,12 +41,18 @@ void State::cut_employees(int count) {
     placeholders_.erase(placeholders_.upper_bound(kept), placeholders_.end());
 }
 
-void load_employees(State& s) {
-    s.replace_employees(read_all<TZAM>(FPRACOVNICI));
+Loaded load_employees(State& s) {
+    FirstRecords<TZAM> first = read_first<TZAM>(FPRACOVNICI, MAXPRAC);
+    const Loaded loaded{first.held, static_cast<int64_t>(first.records.size())};
+    s.replace_employees(std::move(first.records));
+    return loaded;
 }
 
-void load_holidays(State& s) {
-    s.SVATEK = read_all<TSVATEK>(FSVATKY);
+Loaded load_holidays(State& s) {
+    FirstRecords<TSVATEK> first = read_first<TSVATEK>(FSVATKY, MAXSVATKY);
+    const Loaded loaded{first.held, static_cast<int64_t>(first.records.size())};
+    s.SVATEK = std::move(first.records);
+    return loaded;
 }
 
 void load_norm(State& s) {
@@ -77,6 +83,17 @@ void rewrite_employees(const State& s, const std::vector<int>& skip_slots) {
 void rewrite_stored_employees(const State& s, int also_skip, bool sync) {
     rewrite_employees_if(
         s, [&s, also_skip](int slot) { return slot == also_skip || s.is_placeholder(slot); }, sync);
+}
+
+void save_employee(State& s, int slot, TZAM z) {
+    State before = s;
+    try {
+        s.set_employee(slot, std::move(z));
+        rewrite_stored_employees(s);
+    } catch (...) {
+        s = std::move(before);
+        throw;
+    }
 }
 
 void rewrite_holidays(const State& s) {

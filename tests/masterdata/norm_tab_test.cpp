@@ -323,6 +323,26 @@ TEST(NormStatistics, CountWholeRecordsOfTheExactlyNamedFiles) {
     EXPECT_EQ(f.stats().lines()[2], "Průchodů: 0");
 }
 
+// A gibibyte each of norm, passes and sessions (sparse zeros): the norm keeps
+// its first seven without a word, and the statistics count without reading.
+TEST(NormTab, GibibyteFilesShowTheFirstSevenAndTheirCounts) {
+    NormFixture f;
+    constexpr uintmax_t GIB = uintmax_t{1} << 30;
+    write_bytes(store::FNORMA, bytes_of(WEEK));
+    std::filesystem::resize_file(store::FNORMA, GIB);
+    for (const char* name : {"pr3r2015", "se1r2015"}) {
+        write_bytes(name, {});
+        std::filesystem::resize_file(name, GIB);
+    }
+    f.show_page(testing_support::NORM_PAGE);
+    EXPECT_TRUE(f.app.messages.empty());
+    EXPECT_TRUE(f.app.errors.empty());
+    for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(f.state.NORMA[i], WEEK[i]);
+    EXPECT_EQ(f.stats().lines()[2], "Průchodů: " + std::to_string(GIB / 12));
+    EXPECT_EQ(f.stats().lines()[3], "Seancí: " + std::to_string(GIB / 20));
+    EXPECT_EQ(std::filesystem::file_size(store::FNORMA), GIB);
+}
+
 TEST(NormStatistics, AMissingCountFileEndsTheLinesThere) {
     NormFixture f;
     std::filesystem::remove(store::FIMPORT);
