@@ -172,6 +172,29 @@ TEST(StatementDisplay, UnreadableSessionFileKeepsFinishedDays) {
     EXPECT_EQ(take_discarded(f.app), Strings{"Access denied: se12r2015"});
 }
 
+// A session file of a gibibyte: 1200 sessions of one day, then sparse zeros
+// (free slots). The day keeps its first 1000 sessions in file order, and the
+// file is read once per run, not once per day.
+TEST(StatementDisplay, GibibyteSessionFileKeepsTheFirstThousandOfADay) {
+    StatementFixture f;
+    std::vector<store::TSEANCE> many;
+    for (int i = 0; i < 1200; ++i) {
+        many.push_back(session(9, 3, {"06:00", 0, "06:00", 0}));
+        many.back().CASOD = 400 + i;
+    }
+    const std::string name = store::session_file_name(NOVAKOVA, 2015);
+    StatementFixture::store_sessions(NOVAKOVA, 2015, many);
+    std::filesystem::resize_file(name, uintmax_t{1} << 30);
+    show_march(f);
+    ASSERT_EQ(f.grid().row_count(), 1 + 31 + 999);
+    const int day = f.row_of("09.03.2015");
+    EXPECT_EQ(f.grid().cell(4, day), "06:40");
+    EXPECT_EQ(f.grid().cell(4, day + 999), "23:19");
+    EXPECT_EQ(f.grid().cell(1, day + 1000), "10.03.2015");
+    EXPECT_EQ(f.app.cursor(), ui::Cursor::Normal);
+    EXPECT_TRUE(f.app.discarded.empty());
+}
+
 TEST(StatementDisplay, NoEmployeeFailsWithTitlesOnly) {
     StatementFixture f;
     f.state.ZAM.clear();
