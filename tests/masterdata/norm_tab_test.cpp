@@ -296,6 +296,10 @@ TEST(NormTab, FailedNormRewriteLeavesTheFileWholeAndTheMarkersUntouched) {
     EXPECT_EQ(f.state.NORMA[0], WEEK[0]);
     EXPECT_FALSE(store::exists(store::FNOCNI));
     EXPECT_EQ(f.app.cursor(), ui::Cursor::Normal);
+    // The editor still holds the entry: the next save stores it.
+    f.save().click();
+    EXPECT_EQ(f.state.NORMA[0].KONHOD, 20);
+    EXPECT_TRUE(store::exists(store::FNOCNI));
 }
 
 // The statistics on a working directory with a trailing partial record, free
