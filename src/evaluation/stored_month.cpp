@@ -1,6 +1,7 @@
 #include "evaluation/stored_month.h"
 
 #include <array>
+#include <optional>
 
 #include "store/files.h"
 #include "store/patterns.h"
@@ -28,6 +29,22 @@ const std::vector<store::TSEANCE>& SessionFileReader::read() {
     return records_;
 }
 
+std::vector<store::TABSENCE> absences_of(int32_t oscis, uint16_t mes, uint16_t rok) {
+    std::array<std::optional<store::TABSENCE>, 32> last_of_day;  // index 1..31
+    store::RecordFile<store::TABSENCE> f;
+    f.open(store::FABSENCE);
+    while (!f.eof()) {
+        const store::TABSENCE a = f.read();
+        if (a.OSCIS != oscis || a.MES != mes || a.ROK != rok || a.DEN < 1 || a.DEN > 31) continue;
+        last_of_day[a.DEN] = a;
+    }
+    f.close();
+    std::vector<store::TABSENCE> out;
+    for (const auto& a : last_of_day)
+        if (a) out.push_back(*a);
+    return out;
+}
+
 void run_evaluation(int32_t oscis, uint16_t mes, uint16_t rok, const Date& today,
                     store::State& state, Sink& sink) {
     Input in;
@@ -39,7 +56,7 @@ void run_evaluation(int32_t oscis, uint16_t mes, uint16_t rok, const Date& today
     in.options.DISPRES = store::exists(store::FDISPRES);
     in.options.NOCNIEN = store::exists(store::FNOCNI);
     in.today = today;
-    in.absences = store::read_all<store::TABSENCE>(store::FABSENCE);
+    in.absences = absences_of(oscis, mes, rok);
     SessionFileReader reader(store::session_file_name(oscis, rok), mes);
     evaluate(in, reader.source(), state.totals, sink);
 }

@@ -37,6 +37,12 @@ class SessionFileReader {
     std::vector<store::TSEANCE> records_;
 };
 
+// The whole-day absences of one employee and month as the absence map takes
+// them: the last record of each day 1..31, read record by record, so the map
+// is the one of the whole file while the file's size costs no memory. The
+// absence file must exist.
+std::vector<store::TABSENCE> absences_of(int32_t oscis, uint16_t mes, uint16_t rok);
+
 // Evaluates one employee's month into `sink`, updating state.totals. Any file
 // failure propagates: before the first day when the absence file cannot be
 // read, else at the day whose sessions could not be read.

@@ -195,6 +195,24 @@ TEST(StatementDisplay, GibibyteSessionFileKeepsTheFirstThousandOfADay) {
     EXPECT_TRUE(f.app.discarded.empty());
 }
 
+// An absence file of a gibibyte (a few records, then sparse zeros): read record
+// by record, a later record of a day still overriding an earlier one.
+TEST(StatementDisplay, GibibyteAbsenceFileGivesTheDaysOfItsRecords) {
+    StatementFixture f;
+    testing_support::create_with<store::TABSENCE>(
+        store::FABSENCE,
+        {eval_test::absence(2, 3, 2015, NOVAKOVA, 2), eval_test::absence(3, 3, 2015, NOVAKOVA, 1),
+         eval_test::absence(3, 3, 2015, NOVAKOVA, 0), eval_test::absence(4, 3, 2015, 3, 1)});
+    std::filesystem::resize_file(store::FABSENCE, (uintmax_t{1} << 30) + 5);
+    show_march(f);
+    ASSERT_EQ(f.grid().row_count(), 32);
+    EXPECT_EQ(f.row(2),
+              (Row{"Pondělí", "02.03.2015", "Absence:", "Neplacená", "", "", "00:00", "", ""}));
+    EXPECT_EQ(f.row(3), (Row{"Úterý", "03.03.2015", "", "", "", "", "00:00", "-08:00", ""}));
+    EXPECT_EQ(f.row(4), (Row{"Středa", "04.03.2015", "", "", "", "", "00:00", "-08:00", ""}));
+    EXPECT_TRUE(f.app.discarded.empty());
+}
+
 TEST(StatementDisplay, NoEmployeeFailsWithTitlesOnly) {
     StatementFixture f;
     f.state.ZAM.clear();
