@@ -38,10 +38,6 @@ void rewrite_in_place(const std::string& name, const std::vector<uint8_t>& bytes
     file_io::close(fd, name);
 }
 
-}  // namespace
-
-namespace {
-
 // mkstemp(3) replaces these six letters with letters and digits.
 const std::string TEMP_SUFFIX = ".XXXXXX";
 
@@ -62,6 +58,7 @@ bool is_master_rewrite_leftover(const std::string& name) {
 }
 
 void remove_master_rewrite_leftovers() {
+    // Only names of exactly that form go: any other name may be the user's.
     for (const std::string* master : {&FPRACOVNICI, &FSVATKY, &FNORMA}) {
         for (const std::string& name : search(*master + ".*")) {
             std::error_code ec;
