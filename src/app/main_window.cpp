@@ -5,6 +5,7 @@
 #include "app/default_data.h"
 #include "app/tabs.h"
 #include "forms/unit1.h"
+#include "masterdata/master_loads.h"
 #include "store/files.h"
 #include "store/journal.h"
 #include "store/patterns.h"
@@ -32,6 +33,7 @@ void MainWindow::FormCreate() {
     // An import that died in the middle of a batch left its journal: the files
     // go back to what they held before that batch, before anything is read.
     recover_journal();
+    remove_master_rewrite_leftovers();
 
     // Each default is written whole through a temporary file, as the master
     // rewrites are, so a start that fails (a full disk) leaves no cut file and
@@ -42,14 +44,14 @@ void MainWindow::FormCreate() {
     if (!exists(FPRACOVNICI)) {
         rewrite_whole<TZAM>(FPRACOVNICI, {sample_employee()});
     } else {
-        load_employees(state_);
+        masterdata::load_employees_telling(ctx_);
     }
 
     if (!exists(FSVATKY)) {
         state_.SVATEK = default_holidays();
         rewrite_holidays(state_);
     } else {
-        load_holidays(state_);
+        masterdata::load_holidays_telling(ctx_);
     }
 
     if (!exists(FNORMA)) {

@@ -55,8 +55,8 @@ void show_day(ui::StringGrid& grid, int row, const evaluation::StoredDay& day,
 void fill_day_grid(ui::StringGrid& grid, const forms::Period& p,
                    const std::vector<store::TSVATEK>& svatek, bool night_work) {
     const evaluation::AbsenceMap abszammes = evaluation::absence_map(
-        store::read_all<store::TABSENCE>(store::FABSENCE), p.oscis, p.mes, p.rok);
-    evaluation::SessionFileReader sessions(store::session_file_name(p.oscis, p.rok));
+        evaluation::absences_of(p.oscis, p.mes, p.rok), p.oscis, p.mes, p.rok);
+    evaluation::SessionFileReader sessions(store::session_file_name(p.oscis, p.rok), p.mes);
     int cislodne = evaluation::weekday_from_sunday(p.rok, p.mes, 1);
     const int maxden = base::days_in_month(p.rok, p.mes);
     for (int den = 1; den <= maxden; ++den) {

@@ -8,7 +8,7 @@
 #include "import/pass_rows.h"
 #include "store/employee_item.h"
 #include "store/files.h"
-#include "store/patterns.h"
+#include "store/record_file.h"
 
 namespace import {
 
@@ -85,15 +85,20 @@ void PassBrowser::list_passes() {
     for (const store::TZAM& z : ctx_.state.employees())
         names[z.OSCIS] = z.JMENO;  // the last slot wins
 
-    const std::vector<store::TPRUCHODY> passes = store::read_all<store::TPRUCHODY>(file);
-    std::vector<const store::TPRUCHODY*> listed;
-    for (const store::TPRUCHODY& p : passes) {
-        if (oscis == 0 || p.OSCIS == oscis) listed.push_back(&p);
+    // Read record by record and kept only as listed, so the file's size
+    // costs no memory of its own.
+    std::vector<store::TPRUCHODY> listed;
+    store::RecordFile<store::TPRUCHODY> f;
+    f.open(file);
+    while (!f.eof() && listed.size() < static_cast<std::size_t>(MAX_LISTED_PASSES)) {
+        const store::TPRUCHODY p = f.read();
+        if (oscis == 0 || p.OSCIS == oscis) listed.push_back(p);
     }
+    f.close();
     const int n = static_cast<int>(listed.size());
     c_.pruchodyGrid1.set_row_count(n + 1);
     for (int row = 1; row <= n; ++row) {
-        const store::TPRUCHODY& p = *listed[static_cast<std::size_t>(row - 1)];
+        const store::TPRUCHODY& p = listed[static_cast<std::size_t>(row - 1)];
         c_.pruchodyGrid1.set_cell(0, row, std::to_string(row));
         c_.pruchodyGrid1.set_cell(1, row, pass_time_text(p.DEN, month, year, p.CAS));
         c_.pruchodyGrid1.set_cell(2, row, std::to_string(p.OSCIS));

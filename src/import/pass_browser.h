@@ -7,6 +7,11 @@
 
 namespace import {
 
+// The listing shows at most this many passes of a month, the first in file
+// order, so a pass file of any size lists in bounded time and memory; a real
+// month holds far fewer.
+inline constexpr int MAX_LISTED_PASSES = 200000;
+
 // The sibling product's web address in the about box.
 inline constexpr const char* SIBLING_WEB = "www.tarvell.cz";
 

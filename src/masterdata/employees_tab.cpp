@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "masterdata/employee_delete.h"
 #include "masterdata/employee_rules.h"
+#include "masterdata/master_loads.h"
 #include "store/state.h"
 
 namespace masterdata {
@@ -74,7 +75,7 @@ void EmployeesTab::update_new_button() {
 
 void EmployeesTab::TabSheet1Show() {
     ctx_.app.set_cursor(ui::Cursor::Busy);
-    store::load_employees(st_);
+    load_employees_telling(ctx_);
     st_.sort_employees(name_after);
     fill_list();
     fill_grid();
@@ -153,8 +154,9 @@ void EmployeesTab::BtnzamulozClick() {
         return;
     }
     if (slot < 1 || slot > st_.POCZAM()) return;
-    st_.set_employee(slot, check.record);
-    store::rewrite_stored_employees(st_);
+    // A failed rewrite leaves the table as the file holds it and the editor as
+    // typed, so the next "Uložit" stores the same entry.
+    store::save_employee(st_, slot, check.record);
     TabSheet1Show();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "masterdata/holiday_rules.h"
+#include "masterdata/master_loads.h"
 #include "store/files.h"
 #include "store/patterns.h"
 #include "store/state.h"
@@ -66,7 +67,7 @@ void HolidaysTab::enable_editor(bool can_delete) {
 }
 
 void HolidaysTab::TabSheet7Show() {
-    store::load_holidays(st_);
+    load_holidays_telling(ctx_);
     fill_grid();
     idle_state();
 }

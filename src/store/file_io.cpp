@@ -155,21 +155,29 @@ int create_new(const std::string& name) {
     fail(errno, name);
 }
 
-std::vector<uint8_t> read_all(int fd, const std::string& name) {
+std::size_t size_of(int fd, const std::string& name) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) fail(errno, name);
     if (S_ISDIR(st.st_mode)) fail(EISDIR, name);
-    std::vector<uint8_t> data(static_cast<std::size_t>(st.st_size));
+    return static_cast<std::size_t>(st.st_size);
+}
+
+std::size_t read_at(int fd, const std::string& name, std::size_t offset, void* out, std::size_t n) {
+    auto* bytes = static_cast<uint8_t*>(out);
     std::size_t got = 0;
-    while (got < data.size()) {
-        const ssize_t n =
-            ::pread(fd, data.data() + got, data.size() - got, static_cast<off_t>(got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) fail(errno, name);
-        if (n == 0) break;  // the file shrank under us: keep what is there
-        got += static_cast<std::size_t>(n);
+    while (got < n) {
+        const ssize_t r = ::pread(fd, bytes + got, n - got, static_cast<off_t>(offset + got));
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) fail(errno, name);
+        if (r == 0) break;  // the file shrank under us: keep what is there
+        got += static_cast<std::size_t>(r);
     }
-    data.resize(got);
+    return got;
+}
+
+std::vector<uint8_t> read_all(int fd, const std::string& name) {
+    std::vector<uint8_t> data(size_of(fd, name));
+    data.resize(read_at(fd, name, 0, data.data(), data.size()));
     return data;
 }
 

@@ -46,6 +46,10 @@ int create_new(const std::string& name);
 // The whole content behind fd, in as few calls as its size allows; a
 // directory is refused.
 std::vector<uint8_t> read_all(int fd, const std::string& name);
+// The size of the file behind fd in bytes; a directory is refused.
+std::size_t size_of(int fd, const std::string& name);
+// Up to n bytes from offset, fewer only at the end of the file.
+std::size_t read_at(int fd, const std::string& name, std::size_t offset, void* out, std::size_t n);
 // Up to n bytes from the current position; 0 at the end of the file.
 std::size_t read_some(int fd, const std::string& name, char* out, std::size_t n);
 

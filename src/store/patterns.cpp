@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <string_view>
 #include <utility>
 
 #include "store/file_io.h"
@@ -35,7 +38,36 @@ void rewrite_in_place(const std::string& name, const std::vector<uint8_t>& bytes
     file_io::close(fd, name);
 }
 
+// mkstemp(3) replaces these six letters with letters and digits.
+const std::string TEMP_SUFFIX = ".XXXXXX";
+
+bool is_letter_or_digit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
 }  // namespace
+
+bool is_master_rewrite_leftover(const std::string& name) {
+    for (const std::string* master : {&FPRACOVNICI, &FSVATKY, &FNORMA}) {
+        if (name.size() != master->size() + TEMP_SUFFIX.size()) continue;
+        if (name.compare(0, master->size(), *master) != 0 || name[master->size()] != '.') continue;
+        const std::string_view tail = std::string_view(name).substr(master->size() + 1);
+        if (std::all_of(tail.begin(), tail.end(), is_letter_or_digit)) return true;
+    }
+    return false;
+}
+
+void remove_master_rewrite_leftovers() {
+    // Only names of exactly that form go: any other name may be the user's.
+    for (const std::string* master : {&FPRACOVNICI, &FSVATKY, &FNORMA}) {
+        for (const std::string& name : search(*master + ".*")) {
+            std::error_code ec;
+            const bool regular = std::filesystem::symlink_status(name, ec).type() ==
+                                 std::filesystem::file_type::regular;
+            if (!ec && regular && is_master_rewrite_leftover(name)) delete_file(name);
+        }
+    }
+}
 
 void replace_file_contents(const std::string& name, const std::vector<uint8_t>& bytes, bool sync) {
     file_io::note_change(name);
@@ -43,7 +75,7 @@ void replace_file_contents(const std::string& name, const std::vector<uint8_t>& 
     if (::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
         file_io::fail(errno, name);
     // The temporary file lies beside the target, so the rename stays on one file system.
-    std::string temp = name + ".XXXXXX";
+    std::string temp = name + TEMP_SUFFIX;
     int fd = ::mkstemp(temp.data());
     // A folder that refuses new files may still let us write the file itself.
     if (fd < 0 && (errno == EACCES || errno == EPERM)) return rewrite_in_place(name, bytes);

@@ -1,6 +1,8 @@
 #pragma once
 // The access patterns every user of a record file follows. Each opens the file,
 // does its work and closes it; failures raise IoError.
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +23,25 @@ std::vector<T> read_all(const std::string& name) {
     return out;
 }
 
+// The first `limit` whole records of the file, in file order, and how many whole
+// records the file holds; only the records kept are read.
+template <typename T>
+struct FirstRecords {
+    std::vector<T> records;
+    int64_t held = 0;
+};
+template <typename T>
+FirstRecords<T> read_first(const std::string& name, std::size_t limit) {
+    RecordFile<T> f;
+    f.open(name);
+    FirstRecords<T> out;
+    out.held = f.size();
+    out.records.reserve(std::min(limit, static_cast<std::size_t>(out.held)));
+    while (out.records.size() < limit && !f.eof()) out.records.push_back(f.read());
+    f.close();
+    return out;
+}
+
 // Read all, a missing file counting as empty.
 template <typename T>
 std::vector<T> read_all_or_empty(const std::string& name);
@@ -33,6 +54,14 @@ std::vector<T> read_all_or_empty(const std::string& name);
 // a long run that rewrites a file many times syncs only its last rewrite.
 template <typename T>
 void rewrite_whole(const std::string& name, const std::vector<T>& records, bool sync = true);
+
+// Whether a name is the temporary file of a rewrite of one of the three master
+// files ("pracovnici", "svatky", "norma", then "." and six letters or digits),
+// which a rewrite cut short (the program killed) leaves behind.
+bool is_master_rewrite_leftover(const std::string& name);
+// Deletes the regular files of such names from the working directory; nothing
+// else, and the outcome of each delete is not used.
+void remove_master_rewrite_leftovers();
 
 // Creates an empty file when none exists.
 void ensure_exists(const std::string& name);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "store/file_io.h"
@@ -12,18 +13,28 @@ RawRecordFile::~RawRecordFile() {
     if (fd_ >= 0) ::close(fd_);
 }
 
+namespace {
+
+// About 64 KiB of records per read.
+constexpr std::size_t WINDOW_BYTES = std::size_t{1} << 16;
+
+}  // namespace
+
 void RawRecordFile::open(const std::string& name) {
     if (fd_ >= 0) close();
     const int fd = file_io::open_existing(name);
+    std::size_t bytes = 0;
     try {
-        data_ = file_io::read_all(fd, name);
+        bytes = file_io::size_of(fd, name);
     } catch (...) {
         ::close(fd);
         throw;
     }
     fd_ = fd;
     name_ = name;
-    records_ = static_cast<int64_t>(data_.size() / record_size_);
+    records_ = static_cast<int64_t>(bytes / record_size_);
+    window_.clear();
+    window_first_ = window_count_ = 0;
     pos_ = 0;
 }
 
@@ -31,7 +42,8 @@ void RawRecordFile::create(const std::string& name) {
     if (fd_ >= 0) close();
     fd_ = file_io::create(name);
     name_ = name;
-    data_.clear();
+    window_.clear();
+    window_first_ = window_count_ = 0;
     records_ = 0;
     pos_ = 0;
 }
@@ -40,10 +52,22 @@ void RawRecordFile::require_open() const {
     if (fd_ < 0) throw IoError("File not open", name_);
 }
 
+void RawRecordFile::fill_window() {
+    const std::size_t per_window = std::max<std::size_t>(1, WINDOW_BYTES / record_size_);
+    const auto wanted = std::min<int64_t>(static_cast<int64_t>(per_window), records_ - pos_);
+    window_.resize(static_cast<std::size_t>(wanted) * record_size_);
+    const std::size_t got = file_io::read_at(
+        fd_, name_, static_cast<std::size_t>(pos_) * record_size_, window_.data(), window_.size());
+    window_first_ = pos_;
+    window_count_ = static_cast<int64_t>(got / record_size_);
+    if (window_count_ < wanted) records_ = pos_ + window_count_;
+}
+
 void RawRecordFile::read(uint8_t* record) {
     require_open();
+    if (pos_ < records_ && !in_window(pos_)) fill_window();
     if (pos_ >= records_) throw IoError("Read past end of file", name_);
-    std::memcpy(record, data_.data() + pos_ * record_size_, record_size_);
+    std::memcpy(record, window_.data() + (pos_ - window_first_) * record_size_, record_size_);
     ++pos_;
 }
 
@@ -51,8 +75,9 @@ void RawRecordFile::write(const uint8_t* record) {
     require_open();
     const std::size_t offset = static_cast<std::size_t>(pos_) * record_size_;
     file_io::write_at(fd_, name_, offset, record, record_size_);
-    if (data_.size() < offset + record_size_) data_.resize(offset + record_size_);
-    std::memcpy(data_.data() + offset, record, record_size_);
+    if (in_window(pos_)) {
+        std::memcpy(window_.data() + (pos_ - window_first_) * record_size_, record, record_size_);
+    }
     ++pos_;
     if (pos_ > records_) records_ = pos_;
 }
@@ -82,8 +107,9 @@ void RawRecordFile::close() {
     require_open();
     const int fd = fd_;
     fd_ = -1;
-    data_.clear();
-    data_.shrink_to_fit();
+    window_.clear();
+    window_.shrink_to_fit();
+    window_first_ = window_count_ = 0;
     file_io::close(fd, name_);
 }
 

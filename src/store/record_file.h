@@ -1,7 +1,8 @@
 #pragma once
 // A file of fixed-size records of one type, opened and closed around each
-// operation. The whole file is read into memory on open (one system call, not one
-// per record); every write goes to the file at once.
+// operation. Reading goes through a window of a few dozen kilobytes (one system
+// call per window, not one per record), so a file of any size costs the same
+// memory; every write goes to the file at once.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,11 +34,18 @@ class RawRecordFile {
 
   private:
     void require_open() const;
+    bool in_window(int64_t k) const {
+        return k >= window_first_ && k < window_first_ + window_count_;
+    }
+    // Reads the window that starts at record pos_; a file that shrank under us ends there.
+    void fill_window();
     std::size_t record_size_;
     int fd_ = -1;
     std::string name_;
-    std::vector<uint8_t> data_;  // the whole file's content, kept in step with writes
-    int64_t records_ = 0;        // whole records in the file
+    std::vector<uint8_t> window_;  // records window_first_.. of the file, kept in step with writes
+    int64_t window_first_ = 0;
+    int64_t window_count_ = 0;
+    int64_t records_ = 0;  // whole records in the file
     int64_t pos_ = 0;
 };
 

@@ -72,12 +72,18 @@ void rewrite_employees_if(const std::vector<TZAM>& table, const std::function<bo
 
 }  // namespace
 
-void load_employees(State& s) {
-    s.replace_employees(read_all<TZAM>(FPRACOVNICI));
+Loaded load_employees(State& s) {
+    FirstRecords<TZAM> first = read_first<TZAM>(FPRACOVNICI, MAXPRAC);
+    const Loaded loaded{first.held, static_cast<int64_t>(first.records.size())};
+    s.replace_employees(std::move(first.records));
+    return loaded;
 }
 
-void load_holidays(State& s) {
-    s.SVATEK = read_all<TSVATEK>(FSVATKY);
+Loaded load_holidays(State& s) {
+    FirstRecords<TSVATEK> first = read_first<TSVATEK>(FSVATKY, MAXSVATKY);
+    const Loaded loaded{first.held, static_cast<int64_t>(first.records.size())};
+    s.SVATEK = std::move(first.records);
+    return loaded;
 }
 
 void load_norm(State& s) {
@@ -94,6 +100,17 @@ void rewrite_stored_employees(const State& s, int also_skip, bool sync) {
     rewrite_employees_if(
         s.employees(),
         [&s, also_skip](int slot) { return slot == also_skip || s.is_placeholder(slot); }, sync);
+}
+
+void save_employee(State& s, int slot, TZAM z) {
+    State before = s;
+    try {
+        s.set_employee(slot, std::move(z));
+        rewrite_stored_employees(s);
+    } catch (...) {
+        s = std::move(before);
+        throw;
+    }
 }
 
 void rewrite_holidays(const State& s) {

@@ -39,6 +39,9 @@ struct State {
     std::array<TNORMA, 7> NORMA{};  // NORMA[0] = Monday
     int32_t VYBRANYZAM = 0, VYBRANYMES = 0, VYBRANYROK = 0;
     StatementTotals totals;
+    // The master files the user was told hold more records than their table
+    // keeps; each is told once a run.
+    std::set<std::string> cut_files_told;
 
     // Slot k (1-based) is employees()[k - 1]; POCZAM is its size. The table
     // changes only through the members below, which keep the placeholder marks
@@ -71,17 +74,31 @@ struct State {
     std::set<int> placeholders_;
 };
 
-// Loaders (read all; every whole record of the file is taken, beyond the
-// table limits too). Loading the employees drops the placeholders.
-void load_employees(State& s);
-void load_holidays(State& s);
-// Reads exactly 7 records; fewer fail with "Read past end of file".
+// What a loader found: the whole records of the file and how many the table
+// took. Records past the table's limit are neither read nor kept; the file
+// stays as it is until a rewrite from the table.
+struct Loaded {
+    int64_t held = 0;
+    int64_t kept = 0;
+    bool cut() const { return held > kept; }
+};
+
+// Loaders (the first records of the file, up to the table's limit). Loading
+// the employees drops the placeholders.
+Loaded load_employees(State& s);
+Loaded load_holidays(State& s);
+// Reads exactly 7 records; fewer fail with "Read past end of file". Records
+// after the seventh are no part of the norm.
 void load_norm(State& s);
 
 // Rewriters (temporary file + rename). The employee file gets the table in
 // slot order without the placeholders, and without `also_skip` when it is a
 // slot; `sync` puts it on the device.
 void rewrite_stored_employees(const State& s, int also_skip = 0, bool sync = true);
+// Slot `slot` gets `z` as a stored employee and the file is rewritten without
+// the placeholders; when the rewrite fails, the table is as it was, so it still
+// holds only what the file holds.
+void save_employee(State& s, int slot, TZAM z);
 void rewrite_holidays(const State& s);
 void rewrite_norm(const State& s);
 

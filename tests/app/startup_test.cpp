@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
 #include "app/default_data.h"
 #include "forms/unit1.h"
 #include "main_window_fixture.h"
+#include "masterdata/employees_tab.h"
+#include "masterdata/master_loads.h"
 #include "store/files.h"
 #include "store/journal.h"
 #include "store/patterns.h"
@@ -217,6 +220,73 @@ TEST(Startup, FullDiskLeavesNoCutFileAndTheNextStartWritesTheDefaults) {
         EXPECT_EQ(f.window->form1().find<ui::StringGrid>("zamgrid1").cell(1, 1),
                   "Pokusný Uživatel");
     }
+}
+
+// Master files longer than their tables: the start keeps the first 500
+// employees, 100 holidays and 7 norm days and tells of each cut file once, also
+// when the tabs reload them later; the files stay as they are.
+TEST(Startup, LongerMasterFilesKeepTheTableLimitsAndAreToldOnce) {
+    constexpr int64_t GIB = int64_t{1} << 30;
+    struct Case {
+        std::string file;
+        int64_t bytes;
+        std::vector<std::string> told;  // at the start, as the window opens
+    };
+    const std::string employees_cut = masterdata::cut_file_message("pracovnici", 500);
+    const std::string holidays_cut = masterdata::cut_file_message("svatky", 100);
+    const std::vector<Case> cases = {
+        {"pracovnici", 500 * 66, {masterdata::MSG_LIMIT}},
+        {"pracovnici", 501 * 66, {employees_cut, masterdata::MSG_LIMIT}},
+        {"pracovnici", GIB, {employees_cut, masterdata::MSG_LIMIT}},
+        {"svatky", 100 * 44, {}},
+        {"svatky", 101 * 44 + 43, {holidays_cut}},
+        {"svatky", GIB, {holidays_cut}},
+        {"norma", GIB, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + " of " + std::to_string(c.bytes) + " bytes");
+        MainWindowFixture f;
+        f.open();
+        f.window.reset();
+        fs::resize_file(c.file, static_cast<uintmax_t>(c.bytes));
+        f.app.messages.clear();
+        f.open();
+        EXPECT_EQ(f.app.messages, c.told);
+        EXPECT_TRUE(f.app.errors.empty());
+        const store::State& st = f.window->state();
+        EXPECT_EQ(st.POCZAM(), c.file == "pracovnici" ? 500 : 1);
+        EXPECT_EQ(st.POCSVATKU(), c.file == "svatky" ? std::min<int64_t>(100, c.bytes / 44) : 41);
+
+        // Each tab reloads its file; nobody is told twice.
+        f.app.messages.clear();
+        auto& pages = f.window->form1().find<ui::PageControl>("PageControl1");
+        for (int page : {6, 3, 0, 6}) pages.choose_page(page);
+        for (const std::string& m : f.app.messages) EXPECT_EQ(m, masterdata::MSG_LIMIT);
+        EXPECT_EQ(fs::file_size(c.file), static_cast<uintmax_t>(c.bytes));
+    }
+}
+
+// A save killed midway leaves its temporary file beside the master file; the
+// next start removes exactly those, of the three master files, and nothing else.
+TEST(Startup, LeftoversOfAnInterruptedMasterRewriteAreRemoved) {
+    MainWindowFixture f;
+    const std::vector<std::string> leftovers = {"pracovnici.a1B2c3", "svatky.XXXXXX",
+                                                "norma.Zz9900"};
+    const std::vector<std::string> kept_files = {
+        "pracovnici.txt",       "pracovnici.ABC",  "pracovnici.abcdefg", "import.a1B2c3",
+        "nepritomnosti.a1B2c3", "pr3r2015.a1B2c3", "xnorma.a1B2c3"};
+    for (const std::string& name : leftovers) testing_support::write_bytes(name, {1, 2, 3});
+    for (const std::string& name : kept_files) testing_support::write_bytes(name, {4});
+    fs::create_directory("norma.abc123");
+    fs::create_symlink("pracovnici.txt", "svatky.L1nk00");
+    f.open();
+    EXPECT_TRUE(f.app.errors.empty());
+    for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(name)) << name;
+    for (const std::string& name : kept_files)
+        EXPECT_EQ(read_bytes(name), std::vector<uint8_t>{4}) << name;
+    EXPECT_TRUE(fs::is_directory("norma.abc123"));
+    EXPECT_TRUE(fs::is_symlink("svatky.L1nk00"));
+    EXPECT_EQ(fs::file_size("pracovnici"), 66u);
 }
 
 TEST(Startup, NewMonthCreatesOnlyItsPassFile) {

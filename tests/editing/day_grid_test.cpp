@@ -190,6 +190,26 @@ TEST(DayGrid, DayWithMoreThanFiftySessionsListsThemAll) {
     EXPECT_EQ(rows[60][4], "07:40");
 }
 
+// A session file of a gibibyte: 1200 sessions of one day, then sparse zeros
+// (free slots). The day lists its first 1000 sessions in file order.
+TEST(DayGrid, GibibyteSessionFileListsTheFirstThousandOfADay) {
+    EditingFixture f;
+    std::vector<store::TSEANCE> many;
+    for (int i = 0; i < 1200; ++i) {
+        many.push_back(session(9, 3, {"06:00", 0, "06:00", 0}));
+        many.back().CASOD = 400 + i;
+    }
+    EditingFixture::store_sessions(12, 2015, many);
+    std::filesystem::resize_file(store::session_file_name(12, 2015), uintmax_t{1} << 30);
+    f.tab->TabSheet3Show();
+    const std::vector<Row> rows = f.rows_of("09.03.2015");
+    ASSERT_EQ(rows.size(), 1000u);
+    EXPECT_EQ(rows[0][4], "06:40");
+    EXPECT_EQ(rows[999][4], "23:19");
+    EXPECT_EQ(f.grid().row_count(), 1 + 31 + 999);
+    EXPECT_EQ(f.app.cursor(), ui::Cursor::Normal);
+}
+
 TEST(DayGrid, FailuresAreDiscardedKeepingTheRowsFilledSoFar) {
     EditingFixture f;
     f.tab->TabSheet3Show();

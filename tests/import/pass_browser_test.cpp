@@ -145,3 +145,24 @@ TEST_F(PassBrowser, AboutBox) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pass file of a gibibyte (the passes, then sparse zeros: passes of nobody
+// on day 0) lists its first passes up to the bound, or the few of one employee.
+TEST_F(PassBrowser, GibibytePassFileListsBoundedRows) {
+    std::filesystem::resize_file("pr3r2015", uintmax_t{1} << 30);
+    show();
+    ASSERT_EQ(grid().row_count(), import::MAX_LISTED_PASSES + 1);
+    EXPECT_EQ(count(), "Nalezeno: " + std::to_string(import::MAX_LISTED_PASSES));
+    EXPECT_EQ(grid().cell(1, 1), "05.03.2015 02:15:30");
+    EXPECT_EQ(grid().cell(1, 5), "00.03.2015 00:00:00");
+    EXPECT_EQ(grid().cell(3, 5), "Nezadaný pracovník");
+
+    combo("pruchodyboxzam").choose(1);
+    EXPECT_EQ(column(2), std::vector<std::string>{"10"});
+    EXPECT_EQ(count(), "Nalezeno: 1");
+    EXPECT_TRUE(app.discarded.empty());
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // placeholder of "Nový", and the exact bytes of the employee file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,10 @@
 #include "masterdata/employee_rules.h"
 #include "masterdata/employees_fixture.h"
 #include "masterdata/employees_tab.h"
+#include "masterdata/master_loads.h"
+#include "support/file_size_limit.h"
+#include "support/record_bytes.h"
+#include "support/record_files.h"
 
 namespace {
 
@@ -400,6 +405,87 @@ TEST(EmployeesTab, GridClickOnNothingDoesNothing) {
     f.grid().click_cell(0, 1);
     EXPECT_EQ(editor(f), REST);
     EXPECT_TRUE(f.app.errors.empty());
+}
+
+// A full disk at "Uložit": the table stays as the file holds it and the
+// editor as typed, so the next "Uložit" stores the entry, new or changed.
+TEST(EmployeesTab, FailedSaveKeepsTheTableAsTheFileAndTheEntryToSaveAgain) {
+    EmployeesFixture f;
+    const std::vector<store::TZAM> two = {employee("Adam", 9), employee("Beneš", 4, "Dílna")};
+    f.open(two);
+    const auto fail_save = [&f] {
+        testing_support::FileSizeLimit limit(100);  // the three records' 198 bytes do not fit
+        f.save_button().click();
+    };
+
+    f.new_button().click();
+    f.name_edit().type("Cyril");
+    f.note_edit().type("Sklad");
+    fail_save();
+    EXPECT_EQ(f.app.errors, std::vector<std::string>{"Disk full: pracovnici"});
+    EXPECT_EQ(f.stored(), two);
+    EXPECT_TRUE(f.state.is_placeholder(3));
+    EXPECT_EQ(f.state.employees()[2].JMENO, masterdata::PLACEHOLDER_NAME);
+    EXPECT_EQ(editor(f), (EditorState{true, true, true, false, false, false, false, "3/3"}));
+    EXPECT_EQ(f.name_edit().text(), "Cyril");
+    f.save_button().click();
+    EXPECT_TRUE(f.app.messages.empty());
+    EXPECT_EQ(f.stored(),
+              (std::vector<store::TZAM>{two[0], two[1], employee("Cyril", 10, "Sklad")}));
+
+    // An existing employee's change: his slot keeps the stored record meanwhile.
+    f.app.errors.clear();
+    f.click_employee("Beneš");
+    f.note_edit().type("Kancelář");
+    {
+        testing_support::FileSizeLimit limit(150);  // nor do they here
+        f.save_button().click();
+    }
+    EXPECT_EQ(f.app.errors, std::vector<std::string>{"Disk full: pracovnici"});
+    EXPECT_EQ(f.state.employees()[1], two[1]);
+    EXPECT_EQ(f.note_edit().text(), "Kancelář");
+    f.save_button().click();
+    EXPECT_EQ(f.stored()[1], employee("Beneš", 4, "Kancelář"));
+}
+
+// An employee file longer than the table: its first 500 are kept and the user
+// is told once a run, not at every show; the file stays until a save.
+TEST(EmployeesTab, LongerFileKeepsTheFirstFiveHundredAndTellsOnce) {
+    struct Case {
+        int64_t records;
+        bool told;
+    };
+    for (const Case& c : {Case{500, false}, Case{501, true}, Case{(int64_t{1} << 30) / 66, true}}) {
+        EmployeesFixture f;
+        std::vector<store::TZAM> first;
+        for (int i = 1; i <= 3; ++i)
+            first.push_back(
+                employee(std::string("P").append(std::to_string(i)), static_cast<uint16_t>(i)));
+        testing_support::write_bytes(store::FPRACOVNICI, testing_support::bytes_of(first));
+        std::filesystem::resize_file(store::FPRACOVNICI, static_cast<uintmax_t>(c.records) * 66);
+        f.tab = std::make_unique<masterdata::EmployeesTab>(f.ctx);
+        f.form1.find<ui::PageControl>("PageControl1").set_active(0);
+        f.form1.show();
+        f.tab->TabSheet1Show();
+
+        std::vector<std::string> expected;
+        if (c.told) expected.push_back(masterdata::cut_file_message(store::FPRACOVNICI, 500));
+        expected.push_back(masterdata::MSG_LIMIT);
+        expected.push_back(masterdata::MSG_LIMIT);
+        EXPECT_EQ(f.app.messages, expected) << c.records;
+        EXPECT_EQ(f.state.POCZAM(), 500);
+        EXPECT_EQ(f.list().items().size(), 500u);
+        EXPECT_EQ(f.grid().row_count(), 501);
+        EXPECT_EQ(std::filesystem::file_size(store::FPRACOVNICI),
+                  static_cast<uintmax_t>(c.records) * 66);
+
+        // A save writes the table: the file then holds the 500 kept.
+        f.click_employee("P2");
+        f.note_edit().type("x");
+        f.save_button().click();
+        EXPECT_EQ(f.stored().size(), 500u);
+        EXPECT_TRUE(f.app.errors.empty());
+    }
 }
 
 }  // namespace

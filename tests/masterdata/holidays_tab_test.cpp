@@ -2,13 +2,16 @@
 // "svatky" after each change.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "master_tabs_fixture.h"
 #include "masterdata/holiday_rules.h"
+#include "masterdata/master_loads.h"
 #include "support/file_size_limit.h"
 #include "support/record_bytes.h"
+#include "support/record_files.h"
 
 namespace {
 
@@ -245,21 +248,31 @@ TEST(HolidaysTab, RefusedSaveChangesNothing) {
     EXPECT_EQ(f.state.SVATEK[2], (TSVATEK{31, 12, 0, "Silvestr"}));
 }
 
-TEST(HolidaysTab, NoNewHolidayPastAHundredButLongerFilesAreKept) {
+// A file longer than the table: its first 100 are kept, the user is told once
+// a run, and the file stays as it is until a change rewrites it from the table.
+TEST(HolidaysTab, LongerFileKeepsTheFirstHundredAndTellsOnce) {
     HolidaysFixture f;
     std::vector<TSVATEK> many;
     for (int i = 1; i <= 120; ++i) many.push_back({i % 28 + 1, i % 12 + 1, 0, std::to_string(i)});
     f.open_holidays(many);
-    EXPECT_EQ(f.state.POCSVATKU(), 120);
-    EXPECT_EQ(f.grid().row_count(), 121);
+    const std::vector<std::string> told = {
+        masterdata::cut_file_message(store::FSVATKY, store::MAXSVATKY)};
+    EXPECT_EQ(f.app.messages, told);
+    EXPECT_EQ(f.state.POCSVATKU(), 100);
+    EXPECT_EQ(f.grid().row_count(), 101);
+    EXPECT_EQ(f.grid().cell(4, 100), "100");
+    EXPECT_EQ(read_bytes(store::FSVATKY), bytes_of(many));
+    f.open_holidays(many);  // shown again: not told again
+    EXPECT_EQ(f.app.messages, told);
     f.add().click();
-    EXPECT_EQ(f.app.messages, std::vector<std::string>{MSG_HOLIDAY_LIMIT});
+    EXPECT_EQ(f.app.messages.back(), MSG_HOLIDAY_LIMIT);
     EXPECT_EQ(f.editor(), IDLE);
 
-    // Changing one of them rewrites all 120.
-    f.grid().click_cell(120, 1);
+    // Changing one of them rewrites the file from the table.
+    f.grid().click_cell(100, 1);
     f.name().type("last");
     f.save().click();
+    many.resize(100);
     many.back().NAZEV = "last";
     EXPECT_EQ(read_bytes(store::FSVATKY), bytes_of(many));
 
@@ -272,6 +285,19 @@ TEST(HolidaysTab, NoNewHolidayPastAHundredButLongerFilesAreKept) {
     f.app.messages.clear();
     f.add().click();
     EXPECT_EQ(f.app.messages, std::vector<std::string>{MSG_HOLIDAY_LIMIT});
+}
+
+// A gibibyte of holidays (sparse zeros) gives a grid of the first 100.
+TEST(HolidaysTab, GibibyteFileGivesTheFirstHundred) {
+    HolidaysFixture f;
+    testing_support::write_bytes(store::FSVATKY, {});
+    std::filesystem::resize_file(store::FSVATKY, uintmax_t{1} << 30);
+    f.show_page(testing_support::HOLIDAYS_PAGE);
+    EXPECT_EQ(f.app.messages, std::vector<std::string>{
+                                  masterdata::cut_file_message(store::FSVATKY, store::MAXSVATKY)});
+    EXPECT_EQ(f.grid().row_count(), 101);
+    EXPECT_EQ(f.grid().cell(1, 100), "0");
+    EXPECT_EQ(std::filesystem::file_size(store::FSVATKY), uintmax_t{1} << 30);
 }
 
 TEST(HolidaysTab, FailedRewriteLeavesTheFileAndTheTableWhole) {

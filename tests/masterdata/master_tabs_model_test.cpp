@@ -173,6 +173,9 @@ struct HolidayEditor {
 struct HolidaysWalk : testing_support::MasterTabsFixture {
     std::mt19937 rng;
     std::vector<ModelHoliday> table;  // the file and the table in memory
+    // What the file holds past the table's 100, until a rewrite from the table;
+    // the first show tells of it once.
+    std::vector<ModelHoliday> beyond;
     HolidayEditor ed;
     std::size_t messages = 0;
     std::string step_log;
@@ -194,6 +197,11 @@ struct HolidaysWalk : testing_support::MasterTabsFixture {
     }
     void show() {
         show_page(testing_support::HOLIDAYS_PAGE);
+        if (table.size() > 100) {
+            beyond.assign(table.begin() + 100, table.end());
+            table.resize(100);
+            ++messages;
+        }
         idle();
     }
     // A click on a row, or the focus entering the grid with that row current.
@@ -250,6 +258,7 @@ struct HolidaysWalk : testing_support::MasterTabsFixture {
         } else {
             table[static_cast<std::size_t>(slot - 1)] = h;
         }
+        beyond.clear();
         ed.slot = "...";
         idle();
     }
@@ -257,12 +266,15 @@ struct HolidaysWalk : testing_support::MasterTabsFixture {
         get<ui::Button>("btnsvateksmaz").click();
         if (!ed.delete_on) return;
         table.erase(table.begin() + (std::stoi(ed.slot) - 1));
+        beyond.clear();
         ed.slot = "...";
         idle();
     }
 
     void compare() {
-        ASSERT_EQ(read_bytes(store::FSVATKY), holiday_bytes(table)) << step_log;
+        std::vector<ModelHoliday> file = table;
+        file.insert(file.end(), beyond.begin(), beyond.end());
+        ASSERT_EQ(read_bytes(store::FSVATKY), holiday_bytes(file)) << step_log;
         ASSERT_EQ(app.messages.size(), messages) << step_log;
         ASSERT_TRUE(app.errors.empty()) << step_log;
         ASSERT_EQ(grid().row_count(), count() + 1) << step_log;

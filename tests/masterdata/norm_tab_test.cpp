@@ -296,6 +296,10 @@ TEST(NormTab, FailedNormRewriteLeavesTheFileWholeAndTheMarkersUntouched) {
     EXPECT_EQ(f.state.NORMA[0], WEEK[0]);
     EXPECT_FALSE(store::exists(store::FNOCNI));
     EXPECT_EQ(f.app.cursor(), ui::Cursor::Normal);
+    // The editor still holds the entry: the next save stores it.
+    f.save().click();
+    EXPECT_EQ(f.state.NORMA[0].KONHOD, 20);
+    EXPECT_TRUE(store::exists(store::FNOCNI));
 }
 
 // The statistics on a working directory with a trailing partial record, free
@@ -321,6 +325,26 @@ TEST(NormStatistics, CountWholeRecordsOfTheExactlyNamedFiles) {
     for (const char* name : {"pr3r2015", "pr12r2014"}) std::filesystem::remove(name);
     f.show_page(testing_support::NORM_PAGE);
     EXPECT_EQ(f.stats().lines()[2], "Průchodů: 0");
+}
+
+// A gibibyte each of norm, passes and sessions (sparse zeros): the norm keeps
+// its first seven without a word, and the statistics count without reading.
+TEST(NormTab, GibibyteFilesShowTheFirstSevenAndTheirCounts) {
+    NormFixture f;
+    constexpr uintmax_t GIB = uintmax_t{1} << 30;
+    write_bytes(store::FNORMA, bytes_of(WEEK));
+    std::filesystem::resize_file(store::FNORMA, GIB);
+    for (const char* name : {"pr3r2015", "se1r2015"}) {
+        write_bytes(name, {});
+        std::filesystem::resize_file(name, GIB);
+    }
+    f.show_page(testing_support::NORM_PAGE);
+    EXPECT_TRUE(f.app.messages.empty());
+    EXPECT_TRUE(f.app.errors.empty());
+    for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(f.state.NORMA[i], WEEK[i]);
+    EXPECT_EQ(f.stats().lines()[2], "Průchodů: " + std::to_string(GIB / 12));
+    EXPECT_EQ(f.stats().lines()[3], "Seancí: " + std::to_string(GIB / 20));
+    EXPECT_EQ(std::filesystem::file_size(store::FNORMA), GIB);
 }
 
 TEST(NormStatistics, AMissingCountFileEndsTheLinesThere) {

@@ -174,6 +174,47 @@ TEST(StatementDisplay, UnreadableSessionFileKeepsFinishedDays) {
     EXPECT_EQ(take_discarded(f.app), Strings{"Access denied: se12r2015"});
 }
 
+// A session file of a gibibyte: 1200 sessions of one day, then sparse zeros
+// (free slots). The day keeps its first 1000 sessions in file order, and the
+// file is read once per run, not once per day.
+TEST(StatementDisplay, GibibyteSessionFileKeepsTheFirstThousandOfADay) {
+    StatementFixture f;
+    std::vector<store::TSEANCE> many;
+    for (int i = 0; i < 1200; ++i) {
+        many.push_back(session(9, 3, {"06:00", 0, "06:00", 0}));
+        many.back().CASOD = 400 + i;
+    }
+    const std::string name = store::session_file_name(NOVAKOVA, 2015);
+    StatementFixture::store_sessions(NOVAKOVA, 2015, many);
+    std::filesystem::resize_file(name, uintmax_t{1} << 30);
+    show_march(f);
+    ASSERT_EQ(f.grid().row_count(), 1 + 31 + 999);
+    const int day = f.row_of("09.03.2015");
+    EXPECT_EQ(f.grid().cell(4, day), "06:40");
+    EXPECT_EQ(f.grid().cell(4, day + 999), "23:19");
+    EXPECT_EQ(f.grid().cell(1, day + 1000), "10.03.2015");
+    EXPECT_EQ(f.app.cursor(), ui::Cursor::Normal);
+    EXPECT_TRUE(f.app.discarded.empty());
+}
+
+// An absence file of a gibibyte (a few records, then sparse zeros): read record
+// by record, a later record of a day still overriding an earlier one.
+TEST(StatementDisplay, GibibyteAbsenceFileGivesTheDaysOfItsRecords) {
+    StatementFixture f;
+    testing_support::create_with<store::TABSENCE>(
+        store::FABSENCE,
+        {eval_test::absence(2, 3, 2015, NOVAKOVA, 2), eval_test::absence(3, 3, 2015, NOVAKOVA, 1),
+         eval_test::absence(3, 3, 2015, NOVAKOVA, 0), eval_test::absence(4, 3, 2015, 3, 1)});
+    std::filesystem::resize_file(store::FABSENCE, (uintmax_t{1} << 30) + 5);
+    show_march(f);
+    ASSERT_EQ(f.grid().row_count(), 32);
+    EXPECT_EQ(f.row(2),
+              (Row{"Pondělí", "02.03.2015", "Absence:", "Neplacená", "", "", "00:00", "", ""}));
+    EXPECT_EQ(f.row(3), (Row{"Úterý", "03.03.2015", "", "", "", "", "00:00", "-08:00", ""}));
+    EXPECT_EQ(f.row(4), (Row{"Středa", "04.03.2015", "", "", "", "", "00:00", "-08:00", ""}));
+    EXPECT_TRUE(f.app.discarded.empty());
+}
+
 TEST(StatementDisplay, NoEmployeeFailsWithTitlesOnly) {
     StatementFixture f;
     f.state.replace_employees({});

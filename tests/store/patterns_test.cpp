@@ -227,3 +227,23 @@ TEST(RewriteWhole, ReadOnlyFolderRewritesAWritableFileInPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MasterRewriteLeftovers, OnlyTheTemporaryNamesOfTheThreeMasterFiles) {
+    struct Case {
+        const char* name;
+        bool leftover;
+    };
+    for (const Case& c :
+         {Case{"pracovnici.a1B2c3", true}, Case{"svatky.XXXXXX", true}, Case{"norma.000000", true},
+          Case{"pracovnici", false}, Case{"pracovnici.txt", false}, Case{"pracovnici.ABC", false},
+          Case{"pracovnici.ABCDEFG", false}, Case{"pracovnici.ab-c12", false},
+          Case{"pracovnici.abc 12", false}, Case{"import.a1B2c3", false},
+          Case{"nepritomnosti.a1B2c3", false}, Case{"pr3r2015.a1B2c3", false},
+          Case{"xpracovnici.a1B2c3", false}, Case{"normaXa1B2c3", false}}) {
+        EXPECT_EQ(store::is_master_rewrite_leftover(c.name), c.leftover) << c.name;
+    }
+}
+
+}  // namespace

@@ -167,3 +167,52 @@ TEST(RecordFile, FileWithoutWritePermissionIsDeniedAtOpenAlsoForReading) {
 }
 
 }  // namespace
+
+namespace {
+
+store::TSEANCE numbered_session(int i) {
+    store::TSEANCE s;
+    s.DEN = static_cast<uint16_t>(i % 31 + 1);
+    s.MES = 3;
+    s.CASPR = i;
+    return s;
+}
+
+}  // namespace
+
+// The file is read through a window of some thousand records: reads, writes
+// and seeks across its edges see what the file holds, writes at once.
+TEST(RecordFile, ReadsAndWritesAcrossTheReadingWindowSeeTheFile) {
+    TempDir dir;
+    constexpr int COUNT = 10000;  // several windows of 20-byte records
+    {
+        RecordFile<store::TSEANCE> f;
+        f.create("se1r2015");
+        for (int i = 0; i < COUNT; ++i) f.write(numbered_session(i));
+        f.close();
+    }
+    // Every seventh record changed in place, the scan going on after each.
+    const std::function<bool(store::TSEANCE&)> change = [](store::TSEANCE& s) {
+        if (s.CASPR % 7 != 0) return false;
+        s.CASOD = s.CASPR + 1;
+        return true;
+    };
+    EXPECT_EQ(store::update_in_place("se1r2015", change, false), (COUNT + 6) / 7);
+
+    RecordFile<store::TSEANCE> f;
+    f.open("se1r2015");
+    ASSERT_EQ(f.size(), COUNT);
+    f.seek(COUNT - 1);
+    EXPECT_EQ(f.read().CASPR, COUNT - 1);
+    f.seek(1);  // back into the first window after the last one was read
+    f.write(numbered_session(-1));
+    f.seek(0);
+    for (int i = 0; i < COUNT; ++i) {
+        store::TSEANCE expected = numbered_session(i == 1 ? -1 : i);
+        if (i != 1 && i % 7 == 0) expected.CASOD = i + 1;
+        ASSERT_EQ(f.read(), expected) << i;
+    }
+    EXPECT_TRUE(f.eof());
+    EXPECT_THROW(f.read(), IoError);
+    f.close();
+}

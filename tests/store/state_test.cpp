@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "store/files.h"
 #include "store/patterns.h"
 #include "store/state.h"
+#include "support/record_bytes.h"
 #include "support/record_files.h"
 #include "support/temp_dir.h"
 
@@ -32,17 +35,64 @@ std::vector<TNORMA> norm_records(int count) {
     return v;
 }
 
-TEST(Loaders, TakeEveryWholeRecordBeyondTheTableLimits) {
+// A file of `records` whole records, all zero and sparse past the first few,
+// and a trailing piece: only what the table keeps is read.
+void sparse_file(const std::string& name, std::size_t record_size, int64_t records,
+                 const std::vector<uint8_t>& head) {
+    write_bytes(name, head);
+    std::filesystem::resize_file(name, static_cast<uintmax_t>(records) * record_size + 3);
+}
+
+TEST(Loaders, KeepTheFirstRecordsUpToTheTableLimitsAndLeaveTheFile) {
+    struct Case {
+        int64_t records;
+        int64_t kept;
+    };
+    // 1 GiB of records is the file that once took the program's memory.
+    const int64_t gib_of_employees = (int64_t{1} << 30) / TZAM::size;
+    const int64_t gib_of_holidays = (int64_t{1} << 30) / TSVATEK::size;
+    for (const Case& c :
+         {Case{0, 0}, Case{store::MAXPRAC - 1, store::MAXPRAC - 1},
+          Case{store::MAXPRAC, store::MAXPRAC}, Case{store::MAXPRAC + 1, store::MAXPRAC},
+          Case{gib_of_employees, store::MAXPRAC}}) {
+        TempDir dir;
+        sparse_file(store::FPRACOVNICI, TZAM::size, c.records,
+                    testing_support::bytes_of(
+                        employees(static_cast<int>(std::min<int64_t>(c.records, 3)))));
+        const auto size_before = std::filesystem::file_size(store::FPRACOVNICI);
+        State s;
+        const store::Loaded loaded = store::load_employees(s);
+        EXPECT_EQ(loaded.held, c.records);
+        EXPECT_EQ(loaded.kept, c.kept);
+        EXPECT_EQ(loaded.cut(), c.records > c.kept);
+        ASSERT_EQ(s.POCZAM(), c.kept) << c.records;
+        if (c.kept >= 3) {
+            EXPECT_EQ(s.employees()[2], employees(3)[2]);
+            EXPECT_EQ(s.employees().back(), TZAM{});
+        }
+        EXPECT_EQ(std::filesystem::file_size(store::FPRACOVNICI), size_before);
+    }
+    for (const Case& c :
+         {Case{store::MAXSVATKY, store::MAXSVATKY}, Case{store::MAXSVATKY + 1, store::MAXSVATKY},
+          Case{gib_of_holidays, store::MAXSVATKY}}) {
+        TempDir dir;
+        sparse_file(store::FSVATKY, TSVATEK::size, c.records,
+                    testing_support::bytes_of(std::vector<TSVATEK>{{24, 12, 0, "Štědrý den"}}));
+        State s;
+        const store::Loaded loaded = store::load_holidays(s);
+        EXPECT_EQ(loaded.held, c.records);
+        ASSERT_EQ(s.POCSVATKU(), c.kept) << c.records;
+        EXPECT_EQ(s.SVATEK[0].NAZEV, "Štědrý den");
+    }
+}
+
+TEST(LoadNorm, AGibibyteNormGivesItsFirstSeven) {
     TempDir dir;
-    testing_support::create_with(store::FPRACOVNICI, employees(store::MAXPRAC + 1));
-    std::vector<TSVATEK> holidays(store::MAXSVATKY + 1, TSVATEK{1, 1, 0, "Nový rok"});
-    testing_support::create_with(store::FSVATKY, holidays);
+    sparse_file(store::FNORMA, TNORMA::size, (int64_t{1} << 30) / TNORMA::size,
+                testing_support::bytes_of(norm_records(7)));
     State s;
-    store::load_employees(s);
-    store::load_holidays(s);
-    EXPECT_EQ(s.POCZAM(), store::MAXPRAC + 1);
-    EXPECT_EQ(s.employees().back().OSCIS, store::MAXPRAC + 1);
-    EXPECT_EQ(s.POCSVATKU(), store::MAXSVATKY + 1);
+    store::load_norm(s);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(s.NORMA[static_cast<std::size_t>(i)], norm_records(7)[i]);
 }
 
 TEST(Loaders, EmptyMasterFileGivesAnEmptyTableAndAMissingOneFails) {
