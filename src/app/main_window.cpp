@@ -30,10 +30,11 @@ void MainWindow::show() {
 void MainWindow::FormCreate() {
     using namespace store;
     app_.set_cursor(ui::Cursor::Busy);
+    // A rewrite cut short (the program killed) left its temporary file.
+    remove_rewrite_leftovers();
     // An import that died in the middle of a batch left its journal: the files
     // go back to what they held before that batch, before anything is read.
     recover_journal();
-    remove_master_rewrite_leftovers();
 
     // Each default is written whole through a temporary file, as the master
     // rewrites are, so a start that fails (a full disk) leaves no cut file and

@@ -38,8 +38,10 @@ void rewrite_in_place(const std::string& name, const std::vector<uint8_t>& bytes
     file_io::close(fd, name);
 }
 
-// mkstemp(3) replaces these six letters with letters and digits.
-const std::string TEMP_SUFFIX = ".XXXXXX";
+// The temporary file of a rewrite: the target's name, a mark no name of the
+// program has, and six letters or digits that mkstemp(3) picks.
+const std::string TEMP_MARK = ".tmp-";
+const std::string TEMP_PICKED = "XXXXXX";
 
 bool is_letter_or_digit(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -47,25 +49,22 @@ bool is_letter_or_digit(char c) {
 
 }  // namespace
 
-bool is_master_rewrite_leftover(const std::string& name) {
-    for (const std::string* master : {&FPRACOVNICI, &FSVATKY, &FNORMA}) {
-        if (name.size() != master->size() + TEMP_SUFFIX.size()) continue;
-        if (name.compare(0, master->size(), *master) != 0 || name[master->size()] != '.') continue;
-        const std::string_view tail = std::string_view(name).substr(master->size() + 1);
-        if (std::all_of(tail.begin(), tail.end(), is_letter_or_digit)) return true;
-    }
-    return false;
+bool is_rewrite_leftover(const std::string& name) {
+    const std::size_t mark = name.rfind(TEMP_MARK);
+    if (mark == std::string::npos || name.size() != mark + TEMP_MARK.size() + TEMP_PICKED.size())
+        return false;
+    const std::string_view picked = std::string_view(name).substr(mark + TEMP_MARK.size());
+    return std::all_of(picked.begin(), picked.end(), is_letter_or_digit) &&
+           is_data_file_name(name.substr(0, mark));
 }
 
-void remove_master_rewrite_leftovers() {
+void remove_rewrite_leftovers() {
     // Only names of exactly that form go: any other name may be the user's.
-    for (const std::string* master : {&FPRACOVNICI, &FSVATKY, &FNORMA}) {
-        for (const std::string& name : search(*master + ".*")) {
-            std::error_code ec;
-            const bool regular = std::filesystem::symlink_status(name, ec).type() ==
-                                 std::filesystem::file_type::regular;
-            if (!ec && regular && is_master_rewrite_leftover(name)) delete_file(name);
-        }
+    for (const std::string& name : search("*" + TEMP_MARK + "*")) {
+        std::error_code ec;
+        const bool regular =
+            std::filesystem::symlink_status(name, ec).type() == std::filesystem::file_type::regular;
+        if (!ec && regular && is_rewrite_leftover(name)) delete_file(name);
     }
 }
 
@@ -75,7 +74,7 @@ void replace_file_contents(const std::string& name, const std::vector<uint8_t>& 
     if (::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
         file_io::fail(errno, name);
     // The temporary file lies beside the target, so the rename stays on one file system.
-    std::string temp = name + TEMP_SUFFIX;
+    std::string temp = name + TEMP_MARK + TEMP_PICKED;
     int fd = ::mkstemp(temp.data());
     // A folder that refuses new files may still let us write the file itself.
     if (fd < 0 && (errno == EACCES || errno == EPERM)) return rewrite_in_place(name, bytes);

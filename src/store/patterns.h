@@ -55,13 +55,13 @@ std::vector<T> read_all_or_empty(const std::string& name);
 template <typename T>
 void rewrite_whole(const std::string& name, const std::vector<T>& records, bool sync = true);
 
-// Whether a name is the temporary file of a rewrite of one of the three master
-// files ("pracovnici", "svatky", "norma", then "." and six letters or digits),
-// which a rewrite cut short (the program killed) leaves behind.
-bool is_master_rewrite_leftover(const std::string& name);
+// Whether a name is the temporary file of a whole rewrite (a master file or a
+// default written at start: the data file's name, ".tmp-" and six letters or
+// digits), which a rewrite cut short (the program killed) leaves behind.
+bool is_rewrite_leftover(const std::string& name);
 // Deletes the regular files of such names from the working directory; nothing
 // else, and the outcome of each delete is not used.
-void remove_master_rewrite_leftovers();
+void remove_rewrite_leftovers();
 
 // Creates an empty file when none exists.
 void ensure_exists(const std::string& name);

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include "main_window_fixture.h"
 #include "masterdata/employees_tab.h"
 #include "masterdata/master_loads.h"
+#include "store/file_io.h"
 #include "store/files.h"
 #include "store/journal.h"
 #include "store/patterns.h"
@@ -266,27 +269,61 @@ TEST(Startup, LongerMasterFilesKeepTheTableLimitsAndAreToldOnce) {
     }
 }
 
-// A save killed midway leaves its temporary file beside the master file; the
-// next start removes exactly those, of the three master files, and nothing else.
-TEST(Startup, LeftoversOfAnInterruptedMasterRewriteAreRemoved) {
+// A save killed midway leaves its temporary file beside the data file; the
+// next start removes exactly those, and nothing else.
+TEST(Startup, LeftoversOfAnInterruptedRewriteAreRemoved) {
     MainWindowFixture f;
-    const std::vector<std::string> leftovers = {"pracovnici.a1B2c3", "svatky.XXXXXX",
-                                                "norma.Zz9900"};
+    const std::vector<std::string> leftovers = {"pracovnici.tmp-a1B2c3", "svatky.tmp-XXXXXX",
+                                                "norma.tmp-Zz9900", "import.tmp-000000"};
     const std::vector<std::string> kept_files = {
-        "pracovnici.txt",       "pracovnici.ABC",  "pracovnici.abcdefg", "import.a1B2c3",
-        "nepritomnosti.a1B2c3", "pr3r2015.a1B2c3", "xnorma.a1B2c3"};
+        "pracovnici.txt",       "pracovnici.zaloha",    "pracovnici.a1B2c3", "import.tmp-a1B2",
+        "nepritomnosti.abcdef", "pr13r2015.tmp-a1B2c3", "xnorma.tmp-a1B2c3"};
     for (const std::string& name : leftovers) testing_support::write_bytes(name, {1, 2, 3});
     for (const std::string& name : kept_files) testing_support::write_bytes(name, {4});
-    fs::create_directory("norma.abc123");
-    fs::create_symlink("pracovnici.txt", "svatky.L1nk00");
+    fs::create_directory("norma.tmp-abc123");
+    fs::create_symlink("pracovnici.txt", "svatky.tmp-L1nk00");
     f.open();
     EXPECT_TRUE(f.app.errors.empty());
     for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(name)) << name;
     for (const std::string& name : kept_files)
         EXPECT_EQ(read_bytes(name), std::vector<uint8_t>{4}) << name;
-    EXPECT_TRUE(fs::is_directory("norma.abc123"));
-    EXPECT_TRUE(fs::is_symlink("svatky.L1nk00"));
+    EXPECT_TRUE(fs::is_directory("norma.tmp-abc123"));
+    EXPECT_TRUE(fs::is_symlink("svatky.tmp-L1nk00"));
     EXPECT_EQ(fs::file_size("pracovnici"), 66u);
+}
+
+// A save that the program dies in, right after its temporary file was made:
+// the file is whole as before, and the next start clears what the save left.
+TEST(Startup, ASaveKilledMidwayLeavesNothingAfterTheNextStart) {
+    MainWindowFixture f;
+    const std::vector<store::TZAM> before = {{"Novák Jan", 7, ""}};
+    testing_support::create_with<store::TZAM>(store::FPRACOVNICI, before);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The rewrite counts a change of the file when it starts and again when
+        // it writes its temporary file: die at the second.
+        store::file_io::set_change_observer([](const std::string& name) {
+            static int seen = 0;
+            if (name == store::FPRACOVNICI && ++seen == 2) ::_exit(0);
+        });
+        store::State s;
+        s.replace_employees({{"Dvořák Petr", 12, ""}});
+        store::rewrite_stored_employees(s);
+        ::_exit(1);
+    }
+    int status = 1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::vector<std::string> names = testing_support::directory_names();
+    ASSERT_EQ(std::count_if(names.begin(), names.end(), store::is_rewrite_leftover), 1);
+
+    f.open();
+    EXPECT_EQ(f.app.errors, std::vector<std::string>{});
+    for (const std::string& name : testing_support::directory_names())
+        EXPECT_FALSE(store::is_rewrite_leftover(name)) << name;
+    EXPECT_EQ(store::read_all<store::TZAM>(store::FPRACOVNICI), before);
 }
 
 TEST(Startup, NewMonthCreatesOnlyItsPassFile) {

@@ -230,19 +230,22 @@ TEST(RewriteWhole, ReadOnlyFolderRewritesAWritableFileInPlace) {
 
 namespace {
 
-TEST(MasterRewriteLeftovers, OnlyTheTemporaryNamesOfTheThreeMasterFiles) {
+TEST(RewriteLeftovers, OnlyTheTemporaryNamesOfTheDataFiles) {
     struct Case {
         const char* name;
         bool leftover;
     };
     for (const Case& c :
-         {Case{"pracovnici.a1B2c3", true}, Case{"svatky.XXXXXX", true}, Case{"norma.000000", true},
-          Case{"pracovnici", false}, Case{"pracovnici.txt", false}, Case{"pracovnici.ABC", false},
-          Case{"pracovnici.ABCDEFG", false}, Case{"pracovnici.ab-c12", false},
-          Case{"pracovnici.abc 12", false}, Case{"import.a1B2c3", false},
-          Case{"nepritomnosti.a1B2c3", false}, Case{"pr3r2015.a1B2c3", false},
-          Case{"xpracovnici.a1B2c3", false}, Case{"normaXa1B2c3", false}}) {
-        EXPECT_EQ(store::is_master_rewrite_leftover(c.name), c.leftover) << c.name;
+         {Case{"pracovnici.tmp-a1B2c3", true}, Case{"svatky.tmp-XXXXXX", true},
+          Case{"norma.tmp-000000", true}, Case{"import.tmp-a1B2c3", true},
+          Case{"nepritomnosti.tmp-a1B2c3", true}, Case{"pr3r2015.tmp-a1B2c3", true},
+          Case{"pracovnici", false}, Case{"pracovnici.txt", false},
+          Case{"pracovnici.zaloha", false}, Case{"pracovnici.a1B2c3", false},
+          Case{"pracovnici.tmp-ABC", false}, Case{"pracovnici.tmp-ABCDEFG", false},
+          Case{"pracovnici.tmp-ab-c12", false}, Case{"pracovnici.tmp-abc 12", false},
+          Case{"printer.txt.tmp-a1B2c3", false}, Case{"xpracovnici.tmp-a1B2c3", false},
+          Case{".tmp-a1B2c3", false}, Case{"pr13r2015.tmp-a1B2c3", false}}) {
+        EXPECT_EQ(store::is_rewrite_leftover(c.name), c.leftover) << c.name;
     }
 }
 
