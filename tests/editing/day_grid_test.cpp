@@ -172,16 +172,21 @@ TEST(DayGrid, FebruaryHas29RowsInALeapYearAnd28Otherwise) {
     }
 }
 
+// `n` sessions of 9 March from 06:00, departures a minute apart from 06:40.
+std::vector<store::TSEANCE> sessions_of_march_9(int n) {
+    std::vector<store::TSEANCE> many;
+    for (int i = 0; i < n; ++i) {
+        many.push_back(session(9, 3, {"06:00", 0, "06:00", 0}));
+        many.back().CASOD = 400 + i;
+    }
+    return many;
+}
+
 // The buffer of the old program held 50 sessions of a day; all are listed,
 // as the statement evaluates all of them.
 TEST(DayGrid, DayWithMoreThanFiftySessionsListsThemAll) {
     EditingFixture f;
-    std::vector<store::TSEANCE> many;
-    for (int i = 0; i < 61; ++i) {
-        many.push_back(session(9, 3, {"06:00", 0, "06:00", 0}));
-        many.back().CASOD = 400 + i;
-    }
-    EditingFixture::store_sessions(12, 2015, many);
+    EditingFixture::store_sessions(12, 2015, sessions_of_march_9(61));
     f.tab->TabSheet3Show();
     const std::vector<Row> rows = f.rows_of("09.03.2015");
     ASSERT_EQ(rows.size(), 61u);
@@ -194,12 +199,7 @@ TEST(DayGrid, DayWithMoreThanFiftySessionsListsThemAll) {
 // (free slots). The day lists its first 1000 sessions in file order.
 TEST(DayGrid, GibibyteSessionFileListsTheFirstThousandOfADay) {
     EditingFixture f;
-    std::vector<store::TSEANCE> many;
-    for (int i = 0; i < 1200; ++i) {
-        many.push_back(session(9, 3, {"06:00", 0, "06:00", 0}));
-        many.back().CASOD = 400 + i;
-    }
-    EditingFixture::store_sessions(12, 2015, many);
+    EditingFixture::store_sessions(12, 2015, sessions_of_march_9(1200));
     std::filesystem::resize_file(store::session_file_name(12, 2015), uintmax_t{1} << 30);
     f.tab->TabSheet3Show();
     const std::vector<Row> rows = f.rows_of("09.03.2015");
