@@ -49,6 +49,14 @@ struct Focus : testing_support::MainWindowFixture {
     }
 };
 
+// The day editing tab with that date's row clicked.
+std::function<void(Focus&)> on_editing_day(const char* date) {
+    return [date](Focus& f) {
+        f.page(EDITING_PAGE);
+        f.click_day(date);
+    };
+}
+
 struct Case {
     const char* name;
     std::function<void(Focus&)> prepare;  // up to the click
@@ -76,42 +84,18 @@ const std::vector<Case> CASES = {
          f.app.save_answers.push_back({true, "vystup.tvq"});
      },
      "exporttvq", "exporttvq"},
-    {"editing: Nový, on in the arrival hour",
-     [](Focus& f) {
-         f.page(EDITING_PAGE);
-         f.click_day("04.03.2015");
-     },
-     "deditbtnnovy", "deditprhod"},
-    {"editing: Ulož of a session, on in the grid",
-     [](Focus& f) {
-         f.page(EDITING_PAGE);
-         f.click_day("02.03.2015");
-     },
-     "deditbtnuloz", "deditgrid1"},
-    {"editing: Smaž of a session, on in the grid",
-     [](Focus& f) {
-         f.page(EDITING_PAGE);
-         f.click_day("02.03.2015");
-     },
-     "deditbtnsmaz", "deditgrid1"},
-    {"editing: Nová, on in the absence's type",
-     [](Focus& f) {
-         f.page(EDITING_PAGE);
-         f.click_day("04.03.2015");
-     },
-     "deditabbtnnovy", "deditabtyp"},
-    {"editing: Ulož of an absence, on in the grid",
-     [](Focus& f) {
-         f.page(EDITING_PAGE);
-         f.click_day("03.03.2015");
-     },
-     "deditabbtnuloz", "deditgrid1"},
-    {"editing: Smaž of an absence, on in the grid",
-     [](Focus& f) {
-         f.page(EDITING_PAGE);
-         f.click_day("03.03.2015");
-     },
-     "deditabbtnsmaz", "deditgrid1"},
+    {"editing: Nový, on in the arrival hour", on_editing_day("04.03.2015"), "deditbtnnovy",
+     "deditprhod"},
+    {"editing: Ulož of a session, on in the grid", on_editing_day("02.03.2015"), "deditbtnuloz",
+     "deditgrid1"},
+    {"editing: Smaž of a session, on in the grid", on_editing_day("02.03.2015"), "deditbtnsmaz",
+     "deditgrid1"},
+    {"editing: Nová, on in the absence's type", on_editing_day("04.03.2015"), "deditabbtnnovy",
+     "deditabtyp"},
+    {"editing: Ulož of an absence, on in the grid", on_editing_day("03.03.2015"), "deditabbtnuloz",
+     "deditgrid1"},
+    {"editing: Smaž of an absence, on in the grid", on_editing_day("03.03.2015"), "deditabbtnsmaz",
+     "deditgrid1"},
     {"norm: Ulož nastavení, on in the grid",
      [](Focus& f) {
          f.page(NORM_PAGE);
