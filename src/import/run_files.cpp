@@ -1,7 +1,5 @@
 #include "import/run_files.h"
 
-#include <unistd.h>
-
 #include "store/file_io.h"
 #include "store/files.h"
 #include "store/io_error.h"
@@ -32,15 +30,7 @@ store::Journal RunFiles::batch_journal() const {
     if (!store::exists(f.name)) {
         f.created = true;
     } else {
-        const int fd = store::file_io::open_for_reading(f.name);
-        std::vector<uint8_t> old;
-        try {
-            old = store::file_io::read_all(fd, f.name);
-        } catch (...) {
-            ::close(fd);
-            throw;
-        }
-        store::file_io::close(fd, f.name);
+        std::vector<uint8_t> old = store::file_io::read_file(f.name);
         f.old_size = old.size();
         if (!old.empty()) f.pieces.emplace_back(0, std::move(old));
     }
@@ -65,12 +55,12 @@ void RunFiles::flush() {
     images_.mark_written();
 }
 
+// A flush that failed before its journal was made wrote nothing of the
+// employee file, so only a journal made tells of it.
 bool RunFiles::revert() {
-    const store::Journal employees = [&] {
-        store::Journal j = batch_ ? *batch_ : batch_journal();
-        std::erase_if(j.files, [](const auto& f) { return f.name != store::FPRACOVNICI; });
-        return j;
-    }();
+    store::Journal employees;
+    if (batch_) employees = *batch_;
+    std::erase_if(employees.files, [](const auto& f) { return f.name != store::FPRACOVNICI; });
     employees_ = nullptr;
     batch_.reset();
     bool whole = images_.revert();

@@ -181,6 +181,19 @@ std::vector<uint8_t> read_all(int fd, const std::string& name) {
     return data;
 }
 
+std::vector<uint8_t> read_file(const std::string& name) {
+    const int fd = open_for_reading(name);
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = read_all(fd, name);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    close(fd, name);
+    return bytes;
+}
+
 std::size_t read_some(int fd, const std::string& name, char* out, std::size_t n) {
     for (;;) {
         const ssize_t got = ::read(fd, out, n);

@@ -46,6 +46,8 @@ int create_new(const std::string& name);
 // The whole content behind fd, in as few calls as its size allows; a
 // directory is refused.
 std::vector<uint8_t> read_all(int fd, const std::string& name);
+// The whole content of an existing file, opened for reading and closed again.
+std::vector<uint8_t> read_file(const std::string& name);
 // The size of the file behind fd in bytes; a directory is refused.
 std::size_t size_of(int fd, const std::string& name);
 // Up to n bytes from offset, fewer only at the end of the file.

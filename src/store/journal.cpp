@@ -211,16 +211,9 @@ void roll_back(const Journal& journal) {
 
 void recover_journal() {
     if (!exists(FJOURNAL)) return;
-    const int fd = file_io::open_for_reading(FJOURNAL);
-    std::vector<uint8_t> bytes;
-    try {
-        bytes = file_io::read_all(fd, FJOURNAL);
-    } catch (...) {
-        ::close(fd);
-        throw;
+    if (const std::optional<Journal> journal = decode_journal(file_io::read_file(FJOURNAL))) {
+        roll_back(*journal);
     }
-    file_io::close(fd, FJOURNAL);
-    if (const std::optional<Journal> journal = decode_journal(bytes)) roll_back(*journal);
     file_io::remove(FJOURNAL);
     file_io::sync_directory();
 }

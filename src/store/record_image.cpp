@@ -80,7 +80,7 @@ JournalFile RecordImage::journal() const {
     f.created = created_;
     if (created_) return f;
     f.old_size = disk_size_;
-    for (const auto& [at, bytes] : originals_) f.pieces.emplace_back(at, bytes);
+    f.pieces = originals_;
     return f;
 }
 

@@ -126,8 +126,8 @@ class RecordImage {
     bool pending_ = false;       // changed or created since the last flush
     // What the file held at the last flush, to put it back when a flush fails.
     std::size_t disk_size_ = 0;
-    bool created_ = false;  // the run created the file after its last flush
-    std::vector<std::pair<std::size_t, std::vector<uint8_t>>> originals_;
+    bool created_ = false;                       // the run created the file after its last flush
+    decltype(JournalFile::pieces) originals_;    // at each offset, what the file held
     std::size_t dirty_from_ = 0, dirty_to_ = 0;  // the bytes changed since the last flush
 };
 

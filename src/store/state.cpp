@@ -57,21 +57,6 @@ void State::sort_employees(const std::function<bool(const TZAM&, const TZAM&)>& 
     }
 }
 
-namespace {
-
-// The employee file holds the table in slot order without the slots `skip` names.
-void rewrite_employees_if(const std::vector<TZAM>& table, const std::function<bool(int slot)>& skip,
-                          bool sync) {
-    std::vector<TZAM> kept;
-    kept.reserve(table.size());
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        if (!skip(static_cast<int>(i) + 1)) kept.push_back(table[i]);
-    }
-    rewrite_whole(FPRACOVNICI, kept, sync);
-}
-
-}  // namespace
-
 Loaded load_employees(State& s) {
     FirstRecords<TZAM> first = read_first<TZAM>(FPRACOVNICI, MAXPRAC);
     const Loaded loaded{first.held, static_cast<int64_t>(first.records.size())};
@@ -97,9 +82,12 @@ void load_norm(State& s) {
 }
 
 void rewrite_stored_employees(const State& s, int also_skip, bool sync) {
-    rewrite_employees_if(
-        s.employees(),
-        [&s, also_skip](int slot) { return slot == also_skip || s.is_placeholder(slot); }, sync);
+    std::vector<TZAM> kept;
+    kept.reserve(s.employees().size());
+    for (int slot = 1; slot <= s.POCZAM(); ++slot) {
+        if (slot != also_skip && !s.is_placeholder(slot)) kept.push_back(s.employee(slot));
+    }
+    rewrite_whole(FPRACOVNICI, kept, sync);
 }
 
 void save_employee(State& s, int slot, TZAM z) {

@@ -50,10 +50,6 @@ bool is_content(Aspect aspect) {
     return false;
 }
 
-}  // namespace
-
-namespace {
-
 constexpr const char* CONTROL_KEY = "kalvino-control";
 
 }  // namespace
